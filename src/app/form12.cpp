@@ -1,0 +1,95 @@
+#include "app/form12.h"
+
+#include "catalogue/catalogue_entries.h"
+#include "questionnaire/question_texts.h"
+
+#include <QColor>
+
+namespace {
+const QColor clPurple(128, 0, 128);
+}
+
+TForm12::TForm12()
+    : Memo1(widget()), Label1(widget()), Label2(widget()), Label3(widget()), Label4(widget()),
+      Button1(widget()), Button2(widget()), Bevel3(widget()), StatusBar1(widget()),
+      Label5(widget()), Button3(widget()), Button4(widget()), Button5(widget()),
+      ComboBox1(widget()), Memo2(widget()), Bevel4(widget()), Image1(widget()),
+      Button6(widget()), Image2(widget())
+{
+    setCaption(QStringLiteral(" ORVANTA ||||| Стандарты |||||"));
+    setIcon(QStringLiteral(":/orvanta/icon-32.png"));
+
+    Bevel3.setBounds(0, 0, 631, 66);
+    Bevel4.setBounds(0, 300, 556, 131);
+
+    Label1.setBounds(180, 5, 242, 13);
+    Label1.setCaption(FirstQuestion());
+    Label2.setBounds(288, 20, 32, 13);
+    Label2.setCaption(QStringLiteral("Label2"));
+    Label2.setVisible(false);
+    Label3.setBounds(288, 35, 32, 13);
+    Label3.setCaption(QStringLiteral("Label3"));
+    Label3.setVisible(false);
+    Label4.setBounds(288, 50, 32, 13);
+    Label4.setCaption(QStringLiteral("Label4"));
+    Label4.setVisible(false);
+    Label5.setBounds(95, 10, 3, 16);
+    Label5.setFontPixelSize(13);
+    Label5.setColor(clPurple);
+    Label5.setCaption(QString());
+
+    Image1.setBounds(235, 305, 316, 120);
+    Image1.setBuiltInPicture(QStringLiteral(":/orvanta/panel.jpg"),
+                             QStringLiteral(":/orvanta/panel@2x.jpg"));
+    Image2.setBounds(5, 305, 218, 120);
+    Image2.setBuiltInPicture(QStringLiteral(":/orvanta/legend.jpg"),
+                             QStringLiteral(":/orvanta/legend@2x.jpg"));
+
+    Button2.setBounds(345, 80, 50, 20);
+    Button2.setCaption(QStringLiteral("Нет"));
+    Button2.OnClick = [this] { Button2Click(); };
+    Button1.setBounds(240, 80, 50, 20);
+    Button1.setCaption(QStringLiteral("Да"));
+    Button1.OnClick = [this] { Button1Click(); };
+
+    ComboBox1.setBounds(0, 45, 631, 22);
+    ComboBox1.setItemHeight(16);
+    ComboBox1.setDropDownCount(23);
+    ComboBox1.setItems(CatalogueEntries());
+    ComboBox1.setVisible(false);
+    ComboBox1.OnChange = [this] { ComboBox1Change(); };
+
+    Memo1.setBounds(0, 5, 631, 15);
+    Memo1.setVisible(false);
+
+    StatusBar1.setBounds(0, 433, 632, 19);
+
+    Button3.setBounds(570, 370, 50, 20);
+    Button3.setCaption(QStringLiteral("Сброс"));
+    Button3.setHint(QStringLiteral("Сброс в исходное состояние"));
+    Button3.OnClick = [this] { Button3Click(); };
+    Button4.setBounds(570, 310, 50, 20);
+    Button4.setCaption(QStringLiteral("Инфо"));
+    Button4.setHint(QStringLiteral("Общая информация и учебные задачи"));
+    Button4.OnClick = [this] { Button4Click(); };
+    Button5.setBounds(570, 400, 50, 20);
+    Button5.setCaption(QStringLiteral("Выход"));
+    Button5.setHint(QStringLiteral("Закрыть окно"));
+    Button5.OnClick = [this] { Button5Click(); };
+
+    Memo2.setBounds(0, 110, 631, 186);
+
+    Button6.setBounds(570, 340, 50, 20);
+    Button6.setCaption(QStringLiteral("Рис"));
+    Button6.setHint(QStringLiteral("Просмотр рисунков по очереди"));
+    Button6.setVisible(false);
+    Button6.OnClick = [this] { Button6Click(); };
+
+    Stack({&Bevel3, &Bevel4, &Label1, &Label2, &Label3, &Label4, &Label5, &Image1, &Image2},
+          {&Button2, &Button1, &ComboBox1, &Memo1, &StatusBar1, &Button3, &Button4, &Button5,
+           &Memo2, &Button6});
+    setTabOrder({&Memo1, &Button1, &Button2, &Button3, &Button4, &Button5, &ComboBox1, &Memo2,
+                 &Button6});
+    setFocus(Button1);
+    Fit();
+}

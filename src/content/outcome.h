@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+namespace content {
+
+// A read's result: a value, or the message that says why there is none.
+template <typename T>
+class Outcome {
+public:
+    Outcome(T value) : value_(std::move(value)) {}
+    static Outcome failure(QString message)
+    {
+        Outcome outcome;
+        outcome.error_ = std::move(message);
+        return outcome;
+    }
+
+    bool ok() const { return value_.has_value(); }
+    const T &value() const & { return *value_; }
+    T &&value() && { return std::move(*value_); }
+    const QString &error() const { return error_; }
+
+private:
+    Outcome() = default;
+    std::optional<T> value_;
+    QString error_;
+};
+
+} // namespace content

@@ -1,0 +1,22 @@
+#include "content/picture_file.h"
+
+#include "content/file_bytes.h"
+
+#include <QFileInfo>
+
+namespace content {
+
+Outcome<JpegPicture> loadPictureFile(const QString &path)
+{
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension != u"jpg" && extension != u"jpeg") {
+        return Outcome<JpegPicture>::failure(
+            QStringLiteral("Unknown picture file extension (.%1)").arg(QFileInfo(path).suffix()));
+    }
+    auto bytes = readFileBytes(path);
+    if (!bytes.ok())
+        return Outcome<JpegPicture>::failure(bytes.error());
+    return JpegPicture::fromBytes(std::move(bytes).value());
+}
+
+} // namespace content

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "content/outcome.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace content {
+
+// How much text a pane holds, in characters.
+inline constexpr qsizetype MemoCapacity = 1024 * 1024;
+
+// Splits code page 1251 text into lines: CR LF, a lone CR and a lone LF
+// each end a line, and a NUL byte ends the text.
+QStringList decodeTextLines(const QByteArray &bytes);
+
+// Reads a text file into lines; fails with "Cannot open file <path>", or
+// with "Text exceeds memo capacity" past `capacity` characters.
+Outcome<QStringList> readTextLines(const QString &path, qsizetype capacity = MemoCapacity);
+
+} // namespace content

@@ -1,0 +1,17 @@
+#include "toolkit/bevel.h"
+
+#include <QFrame>
+
+namespace tk {
+
+TBevel::TBevel(QWidget *parent) : TControl(new QFrame(parent))
+{
+    auto *frame = static_cast<QFrame *>(widget());
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setLineWidth(1);
+    // Drawn on the window's surface: it must not catch clicks meant for
+    // the controls inside it.
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+} // namespace tk

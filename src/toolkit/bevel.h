@@ -1,0 +1,13 @@
+#pragma once
+
+#include "toolkit/control.h"
+
+namespace tk {
+
+// A lowered, etched rectangle outline.
+class TBevel : public TControl {
+public:
+    explicit TBevel(QWidget *parent);
+};
+
+} // namespace tk

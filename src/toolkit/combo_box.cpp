@@ -1,0 +1,106 @@
+#include "toolkit/combo_box.h"
+
+#include "toolkit/application.h"
+#include "toolkit/window_font.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace tk {
+
+class DropDownList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    bool droppedDown = false;
+
+    void showPopup() override
+    {
+        droppedDown = true;
+        QComboBox::showPopup();
+    }
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        droppedDown = false;
+    }
+};
+
+namespace {
+
+// Rows of one height, filled with the list's colour (highlight when
+// selected), the text 2 pixels in from the left at the row's top.
+class FixedRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    int rowHeight = 16;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette &palette = option.palette;
+        painter->fillRect(option.rect, selected ? palette.highlight() : palette.button());
+        painter->setPen(selected ? palette.highlightedText().color() : palette.windowText().color());
+        painter->setFont(option.font);
+        painter->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                          index.data(Qt::DisplayRole).toString());
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), rowHeight};
+    }
+};
+
+} // namespace
+
+TComboBox::TComboBox(QWidget *parent)
+    : TControl(new DropDownList(parent)), list_(static_cast<DropDownList *>(widget()))
+{
+    list_->setEditable(false);
+    list_->setFont(windowFont(11));
+    list_->setItemDelegate(new FixedRowDelegate(list_));
+    list_->view()->setFont(windowFont(11));
+    QPalette palette = list_->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    list_->setPalette(palette);
+    list_->view()->setPalette(palette);
+    list_->setCurrentIndex(-1);
+    QObject::connect(list_, &QComboBox::activated, list_, [this] {
+        if (OnChange)
+            Application().Dispatch(OnChange);
+    });
+}
+
+void TComboBox::setItems(const QStringList &items)
+{
+    list_->clear();
+    list_->addItems(items);
+    list_->setCurrentIndex(-1);
+}
+
+void TComboBox::setItemHeight(int height)
+{
+    static_cast<FixedRowDelegate *>(list_->itemDelegate())->rowHeight = height;
+}
+
+void TComboBox::setDropDownCount(int rows)
+{
+    list_->setMaxVisibleItems(rows);
+    // Keep the list below the control with a scroll bar, rather than a
+    // popup that covers the whole screen.
+    list_->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+}
+
+QString TComboBox::Text() const { return list_->currentText(); }
+int TComboBox::ItemIndex() const { return list_->currentIndex(); }
+void TComboBox::setItemIndex(int index) { list_->setCurrentIndex(index); }
+
+void TComboBox::DropDown() { list_->showPopup(); }
+bool TComboBox::DroppedDown() const { return list_->droppedDown; }
+
+} // namespace tk

@@ -1,0 +1,14 @@
+#include "toolkit/error.h"
+
+namespace tk {
+
+Error::Error(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
+
+QString reportText(const QString &message)
+{
+    if (!message.isEmpty() && message.back().unicode() > u'.')
+        return message + u'.';
+    return message;
+}
+
+} // namespace tk

@@ -1,0 +1,90 @@
+#include "toolkit/form.h"
+
+#include "toolkit/control.h"
+#include "toolkit/window_font.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QWidget>
+
+namespace tk {
+
+class FormWindow : public QWidget {
+public:
+    FormWindow()
+    {
+        setFont(windowFont(11));
+        setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+
+    bool placed = false;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QWidget::showEvent(event);
+        if (placed)
+            return;
+        placed = true;
+        // The desktop spans all monitors.
+        QRect desktop;
+        for (const QScreen *screen : QGuiApplication::screens())
+            desktop |= screen->geometry();
+        const QSize outer = frameGeometry().size().expandedTo(size());
+        move(desktop.left() + std::max(0, (desktop.width() - outer.width()) / 2),
+             desktop.top() + std::max(0, (desktop.height() - outer.height()) / 2));
+    }
+};
+
+TForm::TForm() : window_(std::make_unique<FormWindow>()) {}
+
+TForm::~TForm() = default;
+
+QString TForm::Caption() const { return window_->windowTitle(); }
+void TForm::setCaption(const QString &caption) { window_->setWindowTitle(caption); }
+void TForm::setIcon(const QString &resource) { window_->setWindowIcon(QIcon(resource)); }
+
+void TForm::Show()
+{
+    Fit();
+    window_->show();
+}
+
+void TForm::Close() { window_->close(); }
+
+void TForm::Fit()
+{
+    QRect used(0, 0, 0, 0);
+    for (const QObject *child : window_->children()) {
+        const auto *control = qobject_cast<const QWidget *>(child);
+        if (control && !control->isWindow() && !control->isHidden())
+            used |= QRect(QPoint(0, 0), control->geometry().bottomRight());
+    }
+    window_->setFixedSize(used.width(), used.height());
+}
+
+void TForm::Stack(std::initializer_list<const TControl *> surface,
+                  std::initializer_list<const TControl *> windowed)
+{
+    for (auto it = std::rbegin(surface); it != std::rend(surface); ++it)
+        (*it)->widget()->lower();
+    for (const TControl *control : windowed)
+        control->widget()->raise();
+}
+
+void TForm::setTabOrder(std::initializer_list<const TControl *> order)
+{
+    const TControl *previous = nullptr;
+    for (const TControl *control : order) {
+        if (previous)
+            QWidget::setTabOrder(previous->widget(), control->widget());
+        previous = control;
+    }
+}
+
+void TForm::setFocus(const TControl &control) { control.widget()->setFocus(Qt::OtherFocusReason); }
+
+QWidget *TForm::widget() const { return window_.get(); }
+
+} // namespace tk

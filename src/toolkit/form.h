@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <initializer_list>
+#include <memory>
+
+class QWidget;
+
+namespace tk {
+
+class TControl;
+class FormWindow;
+
+// A top-level window whose client area is fitted to its visible controls
+// and cannot be resized by the user; centred on the desktop when first
+// shown.
+class TForm {
+public:
+    TForm();
+    virtual ~TForm();
+    TForm(const TForm &) = delete;
+    TForm &operator=(const TForm &) = delete;
+
+    QString Caption() const;
+    void setCaption(const QString &caption);
+    void setIcon(const QString &resource);
+
+    void Show();
+    void Close();
+
+    // Fixes the client area to the smallest rectangle from the top-left
+    // corner that holds every visible control.
+    void Fit();
+
+    // Stacking: the graphic controls lie on the window's surface, the
+    // others above them, later ones on top.
+    void Stack(std::initializer_list<const TControl *> surface,
+               std::initializer_list<const TControl *> windowed);
+    void setTabOrder(std::initializer_list<const TControl *> order);
+    void setFocus(const TControl &control);
+
+    QWidget *widget() const;
+
+private:
+    std::unique_ptr<FormWindow> window_;
+};
+
+} // namespace tk

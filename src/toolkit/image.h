@@ -1,0 +1,38 @@
+#pragma once
+
+#include "toolkit/control.h"
+
+#include <QSize>
+
+#include <memory>
+
+namespace tk {
+
+class PicturePane;
+
+// A picture pane: the picture at its natural size from the top-left
+// corner, cut off at the pane's edges.
+class TImage : public TControl {
+public:
+    explicit TImage(QWidget *parent);
+    ~TImage();
+
+    // Replaces the picture with one loaded from a file; on failure raises
+    // tk::Error and keeps the picture it had. The image data are decoded
+    // when the picture is first drawn.
+    void LoadFromFile(const QString &path);
+
+    // A picture built into the program: `resource` is drawn at 1x, and
+    // `resource2x` where the screen has twice the density.
+    void setBuiltInPicture(const QString &resource, const QString &resource2x);
+
+    // What the pane holds, for those who cannot see it: the file last
+    // loaded (empty for the built-in picture) and the picture's size.
+    QString FileName() const;
+    QSize PictureSize() const;
+
+private:
+    PicturePane *pane_;
+};
+
+} // namespace tk

@@ -1,0 +1,45 @@
+#include "toolkit/label.h"
+
+#include "toolkit/window_font.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+namespace tk {
+
+TLabel::TLabel(QWidget *parent) : TControl(new QLabel(parent)), label_(static_cast<QLabel *>(widget()))
+{
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_->setAutoFillBackground(true);
+    label_->setFont(windowFont(11));
+}
+
+QString TLabel::Caption() const { return label_->text(); }
+
+void TLabel::setCaption(const QString &caption)
+{
+    label_->setText(caption);
+    fitToCaption();
+}
+
+void TLabel::setFontPixelSize(int pixelSize)
+{
+    label_->setFont(windowFont(pixelSize));
+    fitToCaption();
+}
+
+void TLabel::setColor(const QColor &color)
+{
+    QPalette palette = label_->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label_->setPalette(palette);
+}
+
+void TLabel::fitToCaption()
+{
+    const QFontMetrics metrics(label_->font());
+    label_->resize(metrics.horizontalAdvance(label_->text()), label_->height());
+}
+
+} // namespace tk

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "toolkit/control.h"
+
+#include <QColor>
+
+class QLabel;
+
+namespace tk {
+
+// A one-line text that sizes itself to its caption; its left edge is the
+// left edge of the text.
+class TLabel : public TControl {
+public:
+    explicit TLabel(QWidget *parent);
+
+    QString Caption() const;
+    void setCaption(const QString &caption);
+
+    void setFontPixelSize(int pixelSize);
+    void setColor(const QColor &color);
+
+private:
+    void fitToCaption();
+    QLabel *label_;
+};
+
+} // namespace tk

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "toolkit/control.h"
+
+namespace tk {
+
+// An empty status bar along the window's bottom edge.
+class TStatusBar : public TControl {
+public:
+    explicit TStatusBar(QWidget *parent);
+};
+
+} // namespace tk
