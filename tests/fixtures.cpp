@@ -1,0 +1,165 @@
+#include "fixtures.h"
+
+#include "catalogue/catalogue_entries.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTest>
+
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace fixtures {
+
+QByteArray jpeg(const QImage &source, JpegKind kind, int quality)
+{
+    const QImage image = source.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(image.width());
+    info.image_height = JDIMENSION(image.height());
+    const bool gray = kind == JpegKind::Gray;
+    const bool cmyk = kind == JpegKind::Cmyk || kind == JpegKind::AdobeCmyk;
+    info.input_components = gray ? 1 : cmyk ? 4 : 3;
+    info.in_color_space = gray ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    if (kind == JpegKind::Progressive)
+        jpeg_simple_progression(&info);
+    if (cmyk)
+        info.write_Adobe_marker = kind == JpegKind::AdobeCmyk;
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(std::size_t(image.width()) * 4);
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *rgb = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            const int r = rgb[3 * x], g = rgb[3 * x + 1], b = rgb[3 * x + 2];
+            if (gray) {
+                row[x] = uchar(qGray(r, g, b));
+            } else if (cmyk) {
+                const int k = 255 - std::max({r, g, b});
+                const int c = k == 255 ? 0 : (255 - r - k) * 255 / (255 - k);
+                const int m = k == 255 ? 0 : (255 - g - k) * 255 / (255 - k);
+                const int yy = k == 255 ? 0 : (255 - b - k) * 255 / (255 - k);
+                const int values[4] = {c, m, yy, k};
+                for (int i = 0; i < 4; ++i)
+                    row[4 * x + i] = uchar(kind == JpegKind::AdobeCmyk ? 255 - values[i] : values[i]);
+            } else {
+                row[3 * x] = uchar(r);
+                row[3 * x + 1] = uchar(g);
+                row[3 * x + 2] = uchar(b);
+            }
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(size));
+    std::free(buffer);
+    return bytes;
+}
+
+QByteArray solidJpeg(int width, int height, QColor color, JpegKind kind)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    return jpeg(image, kind);
+}
+
+QByteArray withClaimedSize(QByteArray bytes, int width, int height)
+{
+    for (qsizetype i = 2; i + 9 < bytes.size(); ++i) {
+        const auto marker = uchar(bytes[i + 1]);
+        if (uchar(bytes[i]) == 0xFF && (marker == 0xC0 || marker == 0xC1 || marker == 0xC2)) {
+            bytes[i + 5] = char(height >> 8);
+            bytes[i + 6] = char(height & 0xFF);
+            bytes[i + 7] = char(width >> 8);
+            bytes[i + 8] = char(width & 0xFF);
+            return bytes;
+        }
+    }
+    qFatal("no frame header");
+}
+
+qsizetype markerOffset(const QByteArray &bytes, unsigned char marker, int n)
+{
+    const auto at = [&](qsizetype i) { return uchar(bytes[i]); };
+    qsizetype i = 2;
+    while (i + 3 < bytes.size()) {
+        if (at(i) != 0xFF) {
+            ++i; // entropy-coded data
+            continue;
+        }
+        const uchar code = at(i + 1);
+        if (code == 0x00 || code == 0xFF || (code >= 0xD0 && code <= 0xD7)) {
+            ++i;
+            continue;
+        }
+        if (code == marker && --n == 0)
+            return i;
+        i += 2 + ((at(i + 2) << 8) | at(i + 3));
+    }
+    qFatal("marker not found");
+}
+
+QByteArray cp1251(const QString &text)
+{
+    QStringEncoder encoder("windows-1251");
+    return encoder.encode(text);
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+ContentFolder::ContentFolder() : previous_(QDir::currentPath())
+{
+    QDir(dir_.path()).mkpath(QStringLiteral("STANDART"));
+    QDir(dir_.path()).mkpath(QStringLiteral("risunok"));
+    QDir::setCurrent(dir_.path());
+}
+
+ContentFolder::~ContentFolder() { QDir::setCurrent(previous_); }
+
+void ContentFolder::write(const QString &relative, const QByteArray &bytes) const
+{
+    writeFile(path(relative), bytes);
+}
+
+void ContentFolder::remove(const QString &relative) const { QFile::remove(path(relative)); }
+
+QColor colourFor(const QString &relativePath)
+{
+    const QByteArray hash = QCryptographicHash::hash(relativePath.toUtf8(), QCryptographicHash::Md5);
+    // Far enough apart that JPEG's rounding cannot make two alike.
+    return QColor((uchar(hash[0]) & 0xC0) + 32, (uchar(hash[1]) & 0xC0) + 32, (uchar(hash[2]) & 0xC0) + 32);
+}
+
+void ContentFolder::fillComplete() const
+{
+    write(QStringLiteral("STANDART/введение.txt"), cp1251(QStringLiteral("Введение\r\nВторая строка")));
+    write(QStringLiteral("risunok/0_0_0_0.jpg"), solidJpeg(316, 120, colourFor(QStringLiteral("risunok/0_0_0_0.jpg"))));
+    for (const QString &entry : CatalogueEntries()) {
+        if (entry.trimmed().isEmpty())
+            continue;
+        QString code = entry.left(9).section(u' ', 0, 0).replace(u'.', u'_');
+        code.chop(1);
+        write(QStringLiteral("STANDART/%1.txt").arg(code), cp1251(code));
+        const QString base = entry.left(5).replace(u'.', u'_');
+        for (int n = 1; n <= 3; ++n) {
+            const QString picture = QStringLiteral("risunok/%1_%2.jpg").arg(base).arg(n);
+            write(picture, solidJpeg(32, 16, colourFor(picture)));
+        }
+    }
+}
+
+} // namespace fixtures

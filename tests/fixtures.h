@@ -1,0 +1,58 @@
+#pragma once
+
+// Small content that the tests make themselves: JPEG pictures of every
+// colour space, texts in code page 1251, a content folder to run in.
+
+#include <QByteArray>
+#include <QDir>
+#include <QImage>
+#include <QString>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace fixtures {
+
+enum class JpegKind { Rgb, Gray, Cmyk, AdobeCmyk, Progressive };
+
+// Encodes `image` as a JPEG of the given kind.
+QByteArray jpeg(const QImage &image, JpegKind kind = JpegKind::Rgb, int quality = 90);
+
+// A picture filled with one colour.
+QByteArray solidJpeg(int width, int height, QColor color, JpegKind kind = JpegKind::Rgb);
+
+// Rewrites the size in a JPEG's frame header, leaving the data as they are.
+QByteArray withClaimedSize(QByteArray jpegBytes, int width, int height);
+
+// Where the n-th (from 1) segment with this marker starts.
+qsizetype markerOffset(const QByteArray &jpegBytes, unsigned char marker, int n);
+
+QByteArray cp1251(const QString &text);
+
+void writeFile(const QString &path, const QByteArray &bytes);
+
+// A temporary folder with STANDART and risunok that is the current
+// directory while the object lives.
+class ContentFolder {
+public:
+    ContentFolder();
+    ~ContentFolder();
+
+    QString path(const QString &relative) const { return dir_.filePath(relative); }
+    void write(const QString &relative, const QByteArray &bytes) const;
+    void remove(const QString &relative) const;
+
+    // Every file the program can ask for, each a small valid one: the
+    // descriptions name their file, the pictures have distinct colours.
+    void fillComplete() const;
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+// The colour of the picture fixtures::ContentFolder writes at a path.
+QColor colourFor(const QString &relativePath);
+
+} // namespace fixtures

@@ -1,0 +1,341 @@
+#include "content/jpeg_picture.h"
+#include "content/picture_file.h"
+#include "content/text_file.h"
+#include "fixtures.h"
+#include "toolkit/application.h"
+#include "toolkit/error.h"
+#include "toolkit/image.h"
+#include "toolkit/memo.h"
+
+#include <QDir>
+#include <QTest>
+#include <QWidget>
+
+using fixtures::JpegKind;
+
+class ContentReadersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lineEnds_data();
+    void lineEnds();
+    void textFailures_data();
+    void textFailures();
+    void memoKeepsTextOnFailure();
+    void fileChangedOnDisk();
+
+    void headerErrors_data();
+    void headerErrors();
+    void colourSpaces_data();
+    void colourSpaces();
+    void decodesOnlyThePane_data();
+    void decodesOnlyThePane();
+    void truncatedIsFilledIn();
+    void hugePictures_data();
+    void hugePictures();
+    void extensions_data();
+    void extensions();
+    void faultInDataReportedOnceAtFirstDrawing_data();
+    void faultInDataReportedOnceAtFirstDrawing();
+    void imageKeepsPictureOnFailure();
+};
+
+void ContentReadersTest::lineEnds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("empty") << QByteArray() << QStringList();
+    QTest::newRow("no line end") << QByteArray("a") << QStringList{"a"};
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+    QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+    QTest::newRow("lone CR") << QByteArray("a\rb") << QStringList{"a", "b"};
+    QTest::newRow("LF then CR is two") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+    QTest::newRow("empty lines kept") << QByteArray("a\r\n\r\n\r\nb") << QStringList{"a", "", "", "b"};
+    QTest::newRow("NUL ends the text") << QByteArray("a\r\nb\0c\r\nd", 10) << QStringList{"a", "b"};
+    QTest::newRow("NUL first") << QByteArray("\0abc", 4) << QStringList();
+    QTest::newRow("code page 1251") << fixtures::cp1251(QStringLiteral("Веполь «полный» — ё\r\n№1"))
+                                    << QStringList{"Веполь «полный» — ё", "№1"};
+    // A UTF-8 byte-order mark is three ordinary characters here.
+    QTest::newRow("no byte-order mark") << QByteArray("\xEF\xBB\xBFx") << QStringList{"п»їx"};
+}
+
+void ContentReadersTest::lineEnds()
+{
+    QFETCH(QByteArray, bytes);
+    QTEST(content::decodeTextLines(bytes), "lines");
+}
+
+void ContentReadersTest::textFailures_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray full(16, 'x');
+    QTest::newRow("missing") << "STANDART/none.txt" << QByteArray() << "Cannot open file STANDART/none.txt";
+    QTest::newRow("a folder") << "STANDART" << QByteArray() << "Cannot open file STANDART";
+    QTest::newRow("one past capacity") << "STANDART/big.txt" << full + 'x' << "Text exceeds memo capacity";
+    QTest::newRow("at capacity") << "STANDART/full.txt" << full << "";
+    QTest::newRow("NUL before the excess") << "STANDART/nul.txt" << QByteArray(8, 'x') + '\0' + full << "";
+}
+
+void ContentReadersTest::textFailures()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    fixtures::ContentFolder folder;
+    if (!bytes.isEmpty())
+        folder.write(path, bytes);
+    const auto lines = content::readTextLines(path, 16);
+    QCOMPARE(lines.ok(), error.isEmpty());
+    if (!lines.ok())
+        QCOMPARE(lines.error(), error);
+}
+
+void ContentReadersTest::memoKeepsTextOnFailure()
+{
+    fixtures::ContentFolder folder;
+    QWidget window;
+    tk::TMemo memo(&window);
+    folder.write(QStringLiteral("STANDART/a.txt"), "first\r\nsecond");
+    memo.LoadFromFile(QStringLiteral("STANDART/a.txt"));
+    QCOMPARE(memo.Lines(), QStringList({"first", "second"}));
+    QVERIFY_THROWS_EXCEPTION(tk::Error, memo.LoadFromFile(QStringLiteral("STANDART/b.txt")));
+    QCOMPARE(memo.Lines(), QStringList({"first", "second"}));
+    folder.write(QStringLiteral("STANDART/empty.txt"), QByteArray());
+    memo.LoadFromFile(QStringLiteral("STANDART/empty.txt"));
+    QCOMPARE(memo.Text(), QString());
+}
+
+void ContentReadersTest::fileChangedOnDisk()
+{
+    fixtures::ContentFolder folder;
+    QWidget window;
+    tk::TMemo memo(&window);
+    folder.write(QStringLiteral("STANDART/a.txt"), "old");
+    memo.LoadFromFile(QStringLiteral("STANDART/a.txt"));
+    folder.write(QStringLiteral("STANDART/a.txt"), "new");
+    memo.LoadFromFile(QStringLiteral("STANDART/a.txt"));
+    QCOMPARE(memo.Text(), QStringLiteral("new"));
+}
+
+void ContentReadersTest::headerErrors_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("atLoad");
+    QTest::addColumn<QString>("atDrawing");
+
+    const QByteArray good = fixtures::solidJpeg(16, 16, Qt::red);
+    QTest::newRow("not a JPEG") << QByteArray("GIF89a....") << "JPEG error #53" << "";
+    QTest::newRow("empty: accepted, fails when drawn") << QByteArray() << "" << "JPEG error #42";
+    QTest::newRow("no image after the header") << good.left(20) << "JPEG error #51" << "";
+    QTest::newRow("good") << good << "" << "";
+}
+
+void ContentReadersTest::headerErrors()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, atLoad);
+    QFETCH(QString, atDrawing);
+    auto picture = content::JpegPicture::fromBytes(bytes);
+    QCOMPARE(picture.ok(), atLoad.isEmpty());
+    if (!picture.ok()) {
+        QCOMPARE(picture.error(), atLoad);
+        return;
+    }
+    const auto image = picture.value().decodeTopLeft(QSize(316, 120));
+    QCOMPARE(image.ok(), atDrawing.isEmpty());
+    if (!image.ok())
+        QCOMPARE(image.error(), atDrawing);
+}
+
+void ContentReadersTest::colourSpaces_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("RGB") << int(JpegKind::Rgb) << QColor(200, 40, 90);
+    QTest::newRow("progressive") << int(JpegKind::Progressive) << QColor(30, 160, 220);
+    QTest::newRow("grayscale") << int(JpegKind::Gray) << QColor(128, 128, 128);
+    QTest::newRow("CMYK") << int(JpegKind::Cmyk) << QColor(200, 40, 90);
+    QTest::newRow("Adobe CMYK") << int(JpegKind::AdobeCmyk) << QColor(30, 160, 220);
+}
+
+void ContentReadersTest::colourSpaces()
+{
+    QFETCH(int, kind);
+    QFETCH(QColor, colour);
+    auto picture = content::JpegPicture::fromBytes(fixtures::solidJpeg(24, 24, colour, JpegKind(kind)));
+    QVERIFY(picture.ok());
+    const auto image = picture.value().decodeTopLeft(QSize(316, 120));
+    QVERIFY(image.ok());
+    const QColor shown = image.value().pixelColor(12, 12);
+    QVERIFY2(qAbs(shown.red() - colour.red()) < 8 && qAbs(shown.green() - colour.green()) < 8
+                 && qAbs(shown.blue() - colour.blue()) < 8,
+             qPrintable(shown.name() + QStringLiteral(" for ") + colour.name()));
+}
+
+void ContentReadersTest::decodesOnlyThePane_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("decoded");
+    QTest::newRow("smaller than the pane") << QSize(100, 50) << QSize(100, 50);
+    QTest::newRow("exactly the pane") << QSize(316, 120) << QSize(316, 120);
+    QTest::newRow("wider and taller") << QSize(1000, 700) << QSize(316, 120);
+    QTest::newRow("narrow and tall") << QSize(50, 900) << QSize(50, 120);
+}
+
+void ContentReadersTest::decodesOnlyThePane()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, decoded);
+    QImage source(picture, QImage::Format_RGB32);
+    source.fill(Qt::white);
+    // A mark at the top-left corner, which the pane must show in place.
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            source.setPixelColor(x, y, Qt::black);
+    auto jpeg = content::JpegPicture::fromBytes(fixtures::jpeg(source));
+    QVERIFY(jpeg.ok());
+    QCOMPARE(jpeg.value().size(), picture);
+    const auto image = jpeg.value().decodeTopLeft(QSize(316, 120));
+    QVERIFY(image.ok());
+    QCOMPARE(image.value().size(), decoded);
+    QVERIFY(qGray(image.value().pixel(3, 3)) < 40);
+    QVERIFY(qGray(image.value().pixel(20, 20)) > 215);
+}
+
+void ContentReadersTest::truncatedIsFilledIn()
+{
+    QImage source(200, 200, QImage::Format_RGB32);
+    source.fill(QColor(10, 200, 10));
+    const QByteArray whole = fixtures::jpeg(source);
+    auto picture = content::JpegPicture::fromBytes(whole.left(whole.size() / 2));
+    QVERIFY(picture.ok());
+    const auto image = picture.value().decodeTopLeft(QSize(316, 120));
+    QVERIFY(image.ok());
+    QCOMPARE(image.value().size(), QSize(200, 120));
+}
+
+void ContentReadersTest::hugePictures_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("shown");
+    // A baseline picture is decoded a row at a time: only the top rows
+    // are read. A progressive one must be held whole, which is beyond
+    // the decoder's memory limit.
+    QTest::newRow("baseline 65000") << int(JpegKind::Rgb) << 65000 << true;
+    QTest::newRow("progressive 65000") << int(JpegKind::Progressive) << 65000 << false;
+    QTest::newRow("progressive 65500") << int(JpegKind::Progressive) << 65500 << false;
+    QTest::newRow("progressive 3000, within the limit") << int(JpegKind::Progressive) << 3000 << true;
+}
+
+void ContentReadersTest::hugePictures()
+{
+    QFETCH(int, kind);
+    QFETCH(int, side);
+    QFETCH(bool, shown);
+    const QByteArray bytes =
+        fixtures::withClaimedSize(fixtures::solidJpeg(64, 64, Qt::blue, JpegKind(kind)), side, side);
+    auto picture = content::JpegPicture::fromBytes(bytes);
+    QVERIFY(picture.ok());
+    QCOMPARE(picture.value().size(), QSize(side, side));
+    const auto image = picture.value().decodeTopLeft(QSize(316, 120));
+    QCOMPARE(image.ok(), shown);
+    if (shown)
+        QCOMPARE(image.value().size(), QSize(316, 120));
+    else
+        QVERIFY(image.error().startsWith(QStringLiteral("JPEG error #")));
+}
+
+void ContentReadersTest::extensions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("jpg") << "a.jpg" << "";
+    QTest::newRow("JPG") << "b.JPG" << "";
+    QTest::newRow("jpeg") << "c.jpeg" << "";
+    QTest::newRow("Jpeg") << "d.Jpeg" << "";
+    QTest::newRow("bmp") << "e.bmp" << "Unknown picture file extension (.bmp)";
+}
+
+void ContentReadersTest::extensions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, error);
+    fixtures::ContentFolder folder;
+    folder.write(name, fixtures::solidJpeg(8, 8, Qt::green));
+    const auto picture = content::loadPictureFile(name);
+    QCOMPARE(picture.ok(), error.isEmpty());
+    if (!picture.ok())
+        QCOMPARE(picture.error(), error);
+}
+
+void ContentReadersTest::faultInDataReportedOnceAtFirstDrawing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("reports");
+    // The second scan's header is read only when the data are decoded.
+    QByteArray badScan = fixtures::solidJpeg(64, 64, Qt::red, JpegKind::Progressive);
+    badScan[fixtures::markerOffset(badScan, 0xDA, 2) + 4] = char(9);
+    QTest::newRow("empty") << QByteArray() << QStringList{"JPEG error #42."};
+    QTest::newRow("good") << fixtures::solidJpeg(16, 16, Qt::red) << QStringList();
+    const QByteArray whole = fixtures::solidJpeg(200, 200, Qt::red);
+    QTest::newRow("truncated") << whole.left(fixtures::markerOffset(whole, 0xDA, 1) + 30) << QStringList();
+    QTest::newRow("bad second scan") << badScan << QStringList{"JPEG error #11."};
+}
+
+void ContentReadersTest::faultInDataReportedOnceAtFirstDrawing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, reports);
+    fixtures::ContentFolder folder;
+    folder.write(QStringLiteral("risunok/p.jpg"), bytes);
+    QStringList seen;
+    tk::Application().setReportHook([&](const QString &text) { seen.append(text); });
+
+    QWidget window;
+    window.resize(400, 200);
+    tk::TImage image(&window);
+    image.setBounds(0, 0, 316, 120);
+    image.LoadFromFile(QStringLiteral("risunok/p.jpg"));
+    QCOMPARE(seen, QStringList());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int i = 0; i < 3; ++i) {
+        image.widget()->repaint();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(seen, reports);
+    tk::Application().setReportHook({});
+}
+
+void ContentReadersTest::imageKeepsPictureOnFailure()
+{
+    fixtures::ContentFolder folder;
+    folder.write(QStringLiteral("risunok/a.jpg"), fixtures::solidJpeg(40, 30, Qt::red));
+    folder.write(QStringLiteral("risunok/bad.jpg"), "not a picture");
+    QWidget window;
+    tk::TImage image(&window);
+    image.LoadFromFile(QStringLiteral("risunok/a.jpg"));
+    const auto failsWith = [&](const QString &path, const QString &message) {
+        try {
+            image.LoadFromFile(path);
+        } catch (const tk::Error &error) {
+            QCOMPARE(error.message(), message);
+            return;
+        }
+        QFAIL("no error");
+    };
+    failsWith(QStringLiteral("risunok/none.jpg"), QStringLiteral("Cannot open file risunok/none.jpg"));
+    failsWith(QStringLiteral("risunok/bad.jpg"), QStringLiteral("JPEG error #53"));
+    QDir().mkpath(QStringLiteral("risunok/folder.jpg"));
+    failsWith(QStringLiteral("risunok/folder.jpg"), QStringLiteral("Cannot open file risunok/folder.jpg"));
+    QCOMPARE(image.FileName(), QStringLiteral("risunok/a.jpg"));
+    QCOMPARE(image.PictureSize(), QSize(40, 30));
+}
+
+QTEST_MAIN(ContentReadersTest)
+#include "tst_content_readers.moc"
