@@ -2,7 +2,7 @@
 #include "questionnaire/question_texts.h"
 #include "toolkit/application.h"
 
-#include <QSet>
+#include <QMap>
 #include <QTest>
 
 #include <memory>
@@ -131,7 +131,7 @@ void QuestionnaireTest::wholeTree()
     QSet<QString> recommendations;
     int completeWalks = 0;
     qsizetype longest = 0;
-    QList<Answer> longestWalk;
+    QMap<QString, QList<Answer>> longestWalks;
 
     std::function<void(const QList<Answer> &)> explore = [&](const QList<Answer> &prefix) {
         for (Answer next : {Yes, No}) {
@@ -146,10 +146,11 @@ void QuestionnaireTest::wholeTree()
             if (atRecommendation(form)) {
                 ++completeWalks;
                 recommendations.insert(form.Label5.Caption());
-                if (walk.size() > longest) {
-                    longest = walk.size();
-                    longestWalk = walk;
-                }
+                if (walk.size() > longest)
+                    longestWalks.clear();
+                longest = std::max(longest, walk.size());
+                if (walk.size() == longest)
+                    longestWalks.insert(form.Label5.Caption(), walk);
                 continue;
             }
             QVERIFY2(stateOf(form) != before, "an answer was ignored");
@@ -162,8 +163,12 @@ void QuestionnaireTest::wholeTree()
     QCOMPARE(completeWalks, 61);
     QCOMPARE(states.size(), std::size_t(22));
     QCOMPARE(longest, 15);
-    QCOMPARE(longestWalk, parseAnswers(QStringLiteral(
-                              "Yes, No, Yes, No, Yes, No, No, No, Yes, Yes, Yes, No, No, No, No")));
+    const QString longestPrefix = QStringLiteral("Yes, No, Yes, No, Yes, No, No, No, Yes, Yes, Yes, No, No, No, ");
+    QCOMPARE(longestWalks.value(QStringLiteral("Применить стандарты 3 класса.")),
+             parseAnswers(longestPrefix + QLatin1String("No")));
+    QCOMPARE(longestWalks.value(QStringLiteral("Применить стандарты 2.4.11., 2.4.12.")),
+             parseAnswers(longestPrefix + QLatin1String("Yes")));
+    QCOMPARE(longestWalks.size(), 2);
     QCOMPARE(recommendations.size(), 18);
 }
 
