@@ -1,0 +1,9 @@
+#pragma once
+
+#include "scene.h"
+
+#include <QImage>
+
+// Draws the scene at the given density (device pixels per logical pixel).
+// Throws scene::Error when a text would not fit inside the picture.
+QImage render(const scene::Scene &scene, double scale);
