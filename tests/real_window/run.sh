@@ -1,2 +1,7 @@
 #!/bin/sh
-exit 0
+# Runs the real program in a real X server with a window manager and the
+# accessibility bus, as a person (or a screen reader) would use it.
+#   run.sh PROGRAM CONTENT_DIR SCREENSHOT_DIR
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+exec dbus-run-session -- /usr/bin/python3 "$here/scenario.py" "$@"

@@ -1,0 +1,151 @@
+"""A private X desktop for tests: Xvfb, a window manager and the
+accessibility bus, and the program under test driven by clicks and keys."""
+
+import os
+import subprocess
+import tempfile
+import time
+
+import pyatspi
+
+CAPTION = " ORVANTA ||||| Стандарты |||||"
+
+
+def wait_for(what, condition, timeout=15.0):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(0.1)
+
+
+class Desktop:
+    def __init__(self, width=1280, height=800, scale=None):
+        self.processes = []
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            pass_fds=[write_end], stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        self.processes.append(xvfb)
+        with os.fdopen(read_end) as pipe:
+            self.display = ":" + pipe.readline().strip()
+        self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
+                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", NO_AT_BRIDGE="0")
+        self.env.pop("QT_SCALE_FACTOR", None)
+        if scale:
+            self.env["QT_SCALE_FACTOR"] = str(scale)
+        self.processes.append(subprocess.Popen(["openbox"], env=self.env, stderr=subprocess.DEVNULL))
+        self.processes.append(subprocess.Popen(
+            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=self.env,
+            stderr=subprocess.DEVNULL))
+        time.sleep(1.0)
+
+    def close(self):
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+
+    def run(self, *command):
+        return subprocess.run(command, env=self.env, check=True, capture_output=True, text=True).stdout
+
+    def screenshot(self, path):
+        self.run("import", "-window", "root", path)
+        print("screenshot:", path)
+
+
+class Program:
+    """The program under test in its own working directory."""
+
+    def __init__(self, desktop, binary, cwd):
+        self.desktop = desktop
+        self.process = subprocess.Popen([binary], cwd=cwd, env=desktop.env)
+        self.window = wait_for("the window", lambda: self._find_window())
+        time.sleep(0.5)
+
+    def _find_window(self):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^ ORVANTA [|]{5} "], env=self.desktop.env,
+                               capture_output=True, text=True).stdout.split()
+        return found[0] if found else None
+
+    def client_size(self):
+        info = self.desktop.run("xwininfo", "-id", self.window)
+        values = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+        return int(values["Width"]), int(values["Height"])
+
+    def click(self, x, y):
+        self.desktop.run("xdotool", "mousemove", "--window", self.window, str(x), str(y), "click", "1")
+        time.sleep(0.3)
+
+    def key(self, *keys):
+        self.desktop.run("xdotool", "key", "--window", self.window, *keys)
+        time.sleep(0.3)
+
+    def close_box(self):
+        self.desktop.run("wmctrl", "-i", "-c", self.window)
+
+    def exit_code(self, timeout=10):
+        return self.process.wait(timeout)
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+    # What a screen reader finds.
+    def accessible(self):
+        def find():
+            desktop = pyatspi.Registry.getDesktop(0)
+            for app in desktop:
+                if app is not None and app.get_process_id() == self.process.pid:
+                    return app
+            return None
+        return wait_for("the program on the accessibility bus", find)
+
+    def showing(self):
+        """(role, name, description) of every control a user can see now."""
+        found = []
+
+        def walk(node):
+            for child in node:
+                if child is None:
+                    continue
+                states = child.getState()
+                if states.contains(pyatspi.STATE_SHOWING):
+                    found.append((child.getRoleName(), child.name, child.description))
+                walk(child)
+        walk(self.accessible())
+        return found
+
+    def names_showing(self):
+        return {name for _, name, _ in self.showing()}
+
+    def wait_showing(self, name, timeout=10):
+        return wait_for(repr(name), lambda: name in self.names_showing(), timeout)
+
+    def text_of(self, role_name, predicate=lambda text: True):
+        """The texts of showing controls with this role, e.g. the text panes."""
+        texts = []
+
+        def walk(node):
+            for child in node:
+                if child is None:
+                    continue
+                if child.getRoleName() == role_name and child.getState().contains(pyatspi.STATE_SHOWING):
+                    text = child.queryText()
+                    value = text.getText(0, text.characterCount)
+                    if predicate(value):
+                        texts.append(value)
+                walk(child)
+        walk(self.accessible())
+        return texts
+
+
+def temporary_directory():
+    return tempfile.TemporaryDirectory(prefix="orvanta-")

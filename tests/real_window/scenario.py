@@ -1,0 +1,116 @@
+"""The real program in a real X server, used as a person would use it."""
+
+import os
+import sys
+import time
+
+from desktop import Desktop, Program, temporary_directory, wait_for
+
+YES, NO = (265, 90), (370, 90)
+INFO, PICTURES, RESET, EXIT = (595, 320), (595, 350), (595, 380), (595, 410)
+FIRST_QUESTION = "Относится ли задача к задачам на измерение?"
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+    print("ok:", message)
+
+
+def starts_without_content(desktop, binary, shots):
+    with temporary_directory() as empty:
+        program = Program(desktop, binary, empty)
+        try:
+            check(program.client_size() == (632, 452), "client area 632 x 452")
+            desktop.run("xdotool", "windowsize", program.window, "900", "700")
+            time.sleep(0.5)
+            check(program.client_size() == (632, 452), "a resize leaves 632 x 452")
+            program.wait_showing(FIRST_QUESTION)
+            program.click(*NO)
+            program.wait_showing("Проверьте полноту веполя.")
+            check(True, "'Нет' brings 'Проверьте полноту веполя.'")
+            desktop.screenshot(os.path.join(shots, "1-empty-directory.png"))
+            program.close_box()
+            check(program.exit_code() == 0, "the close box ends the program with code 0")
+        finally:
+            program.kill()
+
+
+def walks_the_catalogue(desktop, binary, content, shots):
+    program = Program(desktop, binary, content)
+    try:
+        for answer in (NO, NO, YES, YES):
+            program.click(*answer)
+        program.wait_showing("Применить стандарты 1.1.1.+1.1.6. или гр.4.2.")
+        desktop.screenshot(os.path.join(shots, "2-recommendation.png"))
+        program.key("Home", "Return")
+        descriptions = wait_for("the description", lambda: program.text_of(
+            "text", lambda t: t.startswith("1.1.1. Синтез веполя")))
+        check(len(descriptions) == 1, "1.1.1. shows its description")
+        program.wait_showing("Рис.3")
+        desktop.screenshot(os.path.join(shots, "3-catalogue-1.1.1-picture-1.png"))
+        for caption, picture in (("Рис.1", 3), ("Рис.2", 1), ("Рис.3", 2)):
+            program.click(*PICTURES)
+            program.wait_showing(caption)
+            desktop.screenshot(os.path.join(shots, f"4-catalogue-1.1.1-picture-{picture}.png"))
+        check(True, "'Рис' steps through illustrations 3, 1, 2")
+
+        program.click(*INFO)
+        introduction = wait_for("the introduction", lambda: program.text_of(
+            "text", lambda t: "Задача 1." in t))
+        check(len(introduction) == 1, "Info shows the introduction")
+        desktop.screenshot(os.path.join(shots, "5-info.png"))
+        program.click(*INFO)
+        program.wait_showing(FIRST_QUESTION)
+        check("Инфо" in program.names_showing(), "leaving Info gives the first question")
+
+        program.click(*NO)
+        program.wait_showing("Проверьте полноту веполя.")
+        program.click(*RESET)
+        program.wait_showing(FIRST_QUESTION)
+        check("Проверьте полноту веполя." not in program.names_showing(), "Reset gives the first question")
+        desktop.screenshot(os.path.join(shots, "6-reset.png"))
+        program.click(*EXIT)
+        check(program.exit_code() == 0, "Exit ends the program with code 0")
+    finally:
+        program.kill()
+
+
+def close_box_in_every_mode(desktop, binary, content):
+    modes = {
+        "question screen": [NO],
+        "recommendation screen, list dropped down": [YES, YES],
+        "catalogue view": [YES, YES, "choose"],
+        "info screen": [INFO],
+    }
+    for mode, steps in modes.items():
+        program = Program(desktop, binary, content)
+        try:
+            for step in steps:
+                if step == "choose":
+                    program.key("Home", "Return")
+                else:
+                    program.click(*step)
+            time.sleep(0.5)
+            program.close_box()
+            check(program.exit_code() == 0, f"the close box ends the program with code 0 ({mode})")
+        finally:
+            program.kill()
+
+
+def main():
+    binary, content, shots = sys.argv[1:4]
+    binary = os.path.abspath(binary)
+    os.makedirs(shots, exist_ok=True)
+    desktop = Desktop()
+    try:
+        starts_without_content(desktop, binary, shots)
+        walks_the_catalogue(desktop, binary, content, shots)
+        close_box_in_every_mode(desktop, binary, content)
+    finally:
+        desktop.close()
+    print("real window: all checks passed")
+
+
+if __name__ == "__main__":
+    main()
