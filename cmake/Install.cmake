@@ -57,15 +57,18 @@ endfunction()
 orvanta_tool_test(desktop_file_valid desktop-file-validate desktop-file-utils ${orvanta_desktop_file})
 orvanta_tool_test(metainfo_valid appstreamcli appstream validate --no-net ${orvanta_metainfo_file})
 
+string(REPLACE ";" " " orvanta_icon_size_words "${ORVANTA_ICON_SIZES}")
 add_test(NAME install_tree
   COMMAND ${PROJECT_SOURCE_DIR}/tests/desktop/install_test.sh
           ${CMAKE_BINARY_DIR} ${CMAKE_COMMAND} ${ORVANTA_APP_ID}
           ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_LIBEXECDIR} ${CMAKE_INSTALL_DATADIR}
-          "${ORVANTA_ICON_SIZES}")
+          "${orvanta_icon_size_words}"
+          ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
 set_tests_properties(install_tree PROPERTIES LABELS desktop)
 
 # Installs the package into the running system: root only, run on its own
 # with `ctest -L deb`. Serial, since it owns /usr/bin/orvanta while it runs.
 add_test(NAME deb_package
-  COMMAND ${PROJECT_SOURCE_DIR}/tests/desktop/deb_test.sh ${CMAKE_BINARY_DIR} ${CMAKE_CPACK_COMMAND})
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/desktop/deb_test.sh ${CMAKE_BINARY_DIR} ${CMAKE_CPACK_COMMAND}
+          ${CPACK_PACKAGE_VERSION})
 set_tests_properties(deb_package PROPERTIES LABELS deb RUN_SERIAL ON SKIP_RETURN_CODE 77 TIMEOUT 900)

@@ -1,18 +1,13 @@
 #include "app/form12.h"
-#include "app/version.h"
+#include "app/start_up.h"
 #include "toolkit/application.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QApplication qtApplication(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("orvanta"));
-    QApplication::setApplicationVersion(QString::fromLatin1(orvanta::ApplicationVersion));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.orvanta.Orvanta"));
-
-    tk::TApplication &Application = tk::Application();
-    Application.setTitle(QStringLiteral("Орванта"));
+    QApplication application(argc, argv);
+    prepareApplication();
     TForm12 Form12;
-    return Application.Run(Form12);
+    return tk::Application().Run(Form12);
 }

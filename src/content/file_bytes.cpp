@@ -15,7 +15,7 @@ Outcome<QByteArray> readFileBytes(const QString &path, qint64 maxBytes)
     // Only regular files: a folder cannot be read, and a pipe or a device
     // under a content name would block the window or never end.
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return cannotOpen();
 
     QByteArray bytes = file.read(std::min(file.size(), maxBytes));

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyledItemDelegate>
 
 namespace tk {
@@ -56,12 +57,28 @@ public:
     }
 };
 
+// The list drops down below the control and scrolls, rather than opening
+// over it with the chosen row in place.
+class ListBelowStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 TComboBox::TComboBox(QWidget *parent)
     : TControl(new DropDownList(parent)), list_(static_cast<DropDownList *>(widget()))
 {
     list_->setEditable(false);
+    auto *style = new ListBelowStyle;
+    style->setParent(list_);
+    list_->setStyle(style);
     list_->setFont(windowFont(11));
     list_->setItemDelegate(new FixedRowDelegate(list_));
     list_->view()->setFont(windowFont(11));
@@ -91,9 +108,6 @@ void TComboBox::setItemHeight(int height)
 void TComboBox::setDropDownCount(int rows)
 {
     list_->setMaxVisibleItems(rows);
-    // Keep the list below the control with a scroll bar, rather than a
-    // popup that covers the whole screen.
-    list_->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
 }
 
 QString TComboBox::Text() const { return list_->currentText(); }

@@ -3,7 +3,10 @@
 #include "toolkit/control.h"
 #include "toolkit/window_font.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QIcon>
 #include <QScreen>
 #include <QWidget>
@@ -14,6 +17,9 @@ class FormWindow : public QWidget {
 public:
     FormWindow()
     {
+        // Every control, and the error report, in the window's font; one
+        // font to load at start.
+        QApplication::setFont(windowFont(11));
         setFont(windowFont(11));
         setAttribute(Qt::WA_DeleteOnClose, false);
     }
@@ -43,7 +49,11 @@ TForm::~TForm() = default;
 
 QString TForm::Caption() const { return window_->windowTitle(); }
 void TForm::setCaption(const QString &caption) { window_->setWindowTitle(caption); }
-void TForm::setIcon(const QString &resource) { window_->setWindowIcon(QIcon(resource)); }
+void TForm::setIcon(const QString &resource)
+{
+    // Named as PNG, so that Qt need not load every image plugin to guess.
+    window_->setWindowIcon(QIcon(QPixmap::fromImage(QImage(resource, "PNG"))));
+}
 
 void TForm::Show()
 {

@@ -27,6 +27,20 @@ constexpr Answer Answers[] = {Yes, No};
 // Far beyond the longest walk; reaching it means the answers go round.
 constexpr qsizetype WalkLimit = 64;
 
+QtMessageHandler defaultMessageHandler = nullptr;
+
+// The offscreen platform cannot grab the keyboard for the dropped-down
+// list, and a build needs no runtime directory; saying so for every walk
+// only buries real warnings.
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg
+        && (message.startsWith(u"This plugin does not support")
+            || message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    defaultMessageHandler(type, context, message);
+}
+
 struct Failure {
     QString message;
 };
@@ -156,7 +170,7 @@ std::vector<int> mergeAlike(const Graph &graph)
     }
 }
 
-// Word wrap for the boxes; the questions are short, a fixed width suffices.
+// Graphviz does not wrap labels by itself.
 QString wrap(const QString &text, qsizetype width)
 {
     QStringList lines;
@@ -183,6 +197,7 @@ QString quoted(const QString &text)
 struct Node {
     QString id;
     QString label;
+    QString note;
     bool recommendation = false;
     std::vector<std::size_t> states;
 };
@@ -232,8 +247,8 @@ void qualify(std::vector<Node> &nodes, const Graph &graph)
         }
         for (std::size_t i = 0; i < group.size(); ++i) {
             const QString note = notes[i].isEmpty() ? QStringLiteral("вариант %1").arg(i + 1)
-                                                    : notes[i].join(QStringLiteral(", "));
-            group[i]->label += QStringLiteral(" (%1)").arg(note);
+                                                    : notes[i].join(QStringLiteral(",\n"));
+            group[i]->note = note;
         }
     }
 }
@@ -250,7 +265,7 @@ QString dot(const Graph &graph)
             const ScreenState &state = graph.states[s];
             nodes.push_back({state.recommendation ? QStringLiteral("r%1").arg(++recommendations)
                                                   : QStringLiteral("q%1").arg(++questions),
-                             state.text, state.recommendation, {}});
+                             state.text, QString(), state.recommendation, {}});
         }
         nodes[it->second].states.push_back(s);
     }
@@ -259,13 +274,24 @@ QString dot(const Graph &graph)
     QString out;
     QTextStream stream(&out);
     stream << "digraph questionnaire {\n"
-              "  graph [rankdir=LR, fontname=\"DejaVu Sans\", nodesep=0.25, ranksep=0.45,"
+              "  graph [rankdir=TB, fontname=\"DejaVu Sans\", nodesep=0.2, ranksep=0.4,"
               " bgcolor=white, pad=0.3];\n"
-              "  node [shape=box, style=\"rounded,filled\", fontname=\"DejaVu Sans\", fontsize=13,"
+              "  node [shape=box, style=\"rounded,filled\", fontname=\"DejaVu Sans\", fontsize=14,"
               " fillcolor=\"#e8f0fa\", color=\"#4a6f9c\", margin=\"0.15,0.08\"];\n"
               "  edge [fontname=\"DejaVu Sans\", fontsize=12, arrowsize=0.7];\n";
     for (const Node &node : nodes) {
-        stream << "  " << node.id << " [label=" << quoted(wrap(node.label, node.recommendation ? 26 : 30));
+        QString label;
+        if (node.recommendation) {
+            // "Применить стандарты" on a line of its own keeps the numbers together.
+            const QStringList words = node.label.split(u' ', Qt::SkipEmptyParts);
+            label = words.mid(0, 2).join(u' ') + u'\n' + wrap(words.mid(2).join(u' '), 28);
+        } else {
+            // The four-line question would make a tower at the usual width.
+            label = wrap(node.label, node.label.size() > 120 ? 40 : 28);
+        }
+        if (!node.note.isEmpty())
+            label += QStringLiteral("\n(%1)").arg(node.note);
+        stream << "  " << node.id << " [label=" << quoted(label);
         if (node.recommendation)
             stream << ", fillcolor=\"#e6d8f3\", color=\"#6a3d9a\", fontcolor=\"#3d1f5c\"";
         if (node.states.front() == 0)
@@ -291,6 +317,7 @@ int main(int argc, char *argv[])
 {
     // The windows are never shown; no display is needed or wanted.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    defaultMessageHandler = qInstallMessageHandler(messageHandler);
     QApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT.dot\n", argv[0]);

@@ -1,0 +1,286 @@
+// Prints how the program's reading of content compares with the least the
+// same work can cost, measured side by side in one run:
+//  - a catalogue choice (a 4 KB description and a 316 x 120 first picture,
+//    drawn) against reading both files and decoding the same pixels with
+//    libjpeg-turbo directly;
+//  - a 24-megapixel picture loaded and drawn, against reading the file and
+//    decoding only the rows the pane shows, and against QImageReader;
+//  - memory after 1,000 choices and 1,000 Info round trips.
+#include "app/form12.h"
+#include "app/start_up.h"
+#include "toolkit/application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QImageReader>
+#include <QPlainTextEdit>
+#include <QStringDecoder>
+#include <QRandomGenerator>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <malloc.h>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace {
+
+QByteArray encodeJpeg(const QImage &source, int quality)
+{
+    const QImage image = source.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(image.width());
+    info.image_height = JDIMENSION(image.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    for (int y = 0; y < image.height(); ++y) {
+        JSAMPROW row = const_cast<JSAMPROW>(image.constScanLine(y));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(size));
+    std::free(buffer);
+    return bytes;
+}
+
+// Something like a photograph: smooth shading with fine noise.
+QImage photograph(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(42);
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int noise = int(random.bounded(24));
+            line[x] = qRgb((x * 255 / width + noise) & 255, (y * 255 / height + noise) & 255,
+                           ((x + y) * 128 / (width + height) + noise) & 255);
+        }
+    }
+    return image;
+}
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    return file.read(file.size());
+}
+
+// The floor: the decoder itself, the top-left of the picture only.
+int decodeTopLeft(const QByteArray &bytes, int maxWidth, int maxHeight, std::vector<unsigned char> &out)
+{
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size());
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGRX;
+    jpeg_start_decompress(&info);
+    JDIMENSION x = 0;
+    JDIMENSION width = std::min<JDIMENSION>(info.output_width, JDIMENSION(maxWidth));
+    if (width < info.output_width)
+        jpeg_crop_scanline(&info, &x, &width);
+    const int rows = int(std::min<JDIMENSION>(info.output_height, JDIMENSION(maxHeight)));
+    out.resize(std::size_t(info.output_width) * 4 * std::size_t(rows));
+    for (int y = 0; y < rows; ++y) {
+        JSAMPROW row = out.data() + std::size_t(y) * info.output_width * 4;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_abort_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return rows;
+}
+
+double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Runs a and b in turn, `rounds` times, and gives the median of each.
+std::pair<double, double> sideBySide(int rounds, const std::function<void()> &a, const std::function<void()> &b)
+{
+    std::vector<double> timesA, timesB;
+    QElapsedTimer timer;
+    for (int i = 0; i < rounds; ++i) {
+        timer.start();
+        a();
+        timesA.push_back(double(timer.nsecsElapsed()) / 1e6);
+        timer.start();
+        b();
+        timesB.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    return {medianOf(timesA), medianOf(timesB)};
+}
+
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+double heapInUseKiB() { return double(mallinfo2().uordblks) / 1024.0; }
+
+// Counts the pane's paints, to be sure that every round drew the picture.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform's notes on every list dropped down are noise here.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type >= QtCriticalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    QApplication application(argc, argv);
+    prepareApplication();
+    tk::Application().setReportHook([](const QString &text) { qFatal("unexpected report: %s", qPrintable(text)); });
+
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    QDir().mkpath(QStringLiteral("STANDART"));
+    QDir().mkpath(QStringLiteral("risunok"));
+    QString text;
+    while (text.size() < 4096)
+        text += QStringLiteral("Веполь — минимальная работоспособная техническая система из двух веществ и поля.\r\n");
+    write(QStringLiteral("STANDART/1_1_2.txt"), QStringEncoder("windows-1251").encode(text.left(4096)));
+    write(QStringLiteral("STANDART/введение.txt"), QStringEncoder("windows-1251").encode(text.left(4096)));
+    write(QStringLiteral("risunok/1_1_2_1.jpg"), encodeJpeg(photograph(316, 120), 90));
+    write(QStringLiteral("risunok/0_0_0_0.jpg"), encodeJpeg(photograph(316, 120), 90));
+    std::fprintf(stdout, "Preparing a 6000 x 4000 picture...\n");
+    std::fflush(stdout);
+    write(QStringLiteral("risunok/big.jpg"), encodeJpeg(photograph(6000, 4000), 90));
+
+    TForm12 form;
+    form.Show();
+    form.Button1Click();
+    form.Button1Click(); // a recommendation: the catalogue is shown
+    form.ComboBox1.setItemIndex(1); // 1.1.2., one illustration
+    QWidget *pane = form.Image1.widget();
+    PaintCounter counter;
+    pane->installEventFilter(&counter);
+    const auto choose = [&] {
+        tk::Application().Dispatch([&] { form.ComboBox1Change(); });
+        pane->grab();
+    };
+    std::vector<unsigned char> pixels;
+    const auto floorOfChoice = [&] {
+        const QByteArray description = readAll(QStringLiteral("STANDART/1_1_2.txt"));
+        const QByteArray picture = readAll(QStringLiteral("risunok/1_1_2_1.jpg"));
+        decodeTopLeft(picture, 316, 120, pixels);
+        if (description.isEmpty())
+            qFatal("no description");
+    };
+    const auto [choice, choiceFloor] = sideBySide(400, choose, floorOfChoice);
+    if (counter.paints < 400)
+        qFatal("the picture was not drawn in every round");
+    std::printf("catalogue choice (4 KB text, 316 x 120 picture drawn): %.3f ms; floor %.3f ms; ratio %.2f (target <= 1.30)\n",
+                choice, choiceFloor, choice / choiceFloor);
+    // Most of a choice is laying out the text in its pane, which the floor
+    // above leaves out: the same floor with a bare text pane of the same size.
+    QPlainTextEdit bare;
+    bare.resize(631, 226);
+    bare.show();
+    const auto floorWithText = [&] {
+        floorOfChoice();
+        const QByteArray description = readAll(QStringLiteral("STANDART/1_1_2.txt"));
+        bare.setPlainText(QStringDecoder("windows-1251").decode(description));
+    };
+    const auto [choice2, textFloor] = sideBySide(400, choose, floorWithText);
+    std::printf("  against the floor with the text laid out in a bare pane: %.3f ms; floor %.3f ms; ratio %.2f\n",
+                choice2, textFloor, choice2 / textFloor);
+
+    const auto loadBig = [&] {
+        form.Image1.LoadFromFile(QStringLiteral("risunok/big.jpg"));
+        pane->grab();
+    };
+    const auto floorOfBig = [&] { decodeTopLeft(readAll(QStringLiteral("risunok/big.jpg")), 316, 120, pixels); };
+    loadBig();
+    if (form.Image1.PictureSize() != QSize(6000, 4000) || pane->grab().toImage().pixel(100, 60) == 0)
+        qFatal("the big picture was not shown");
+    std::printf("  (the 24-megapixel file is %lld bytes)\n", QFile(QStringLiteral("risunok/big.jpg")).size());
+    const auto [big, bigFloor] = sideBySide(40, loadBig, floorOfBig);
+    const auto [big2, whole] = sideBySide(5, loadBig, [&] {
+        QImageReader reader(QStringLiteral("risunok/big.jpg"));
+        reader.setAllocationLimit(0);
+        if (reader.read().isNull())
+            qFatal("QImageReader failed");
+    });
+    if (counter.paints < 400 + 45)
+        qFatal("the big picture was not drawn in every round");
+    std::printf("24-megapixel picture loaded and drawn: %.3f ms; floor %.3f ms; ratio %.2f (target <= 1.30)\n", big,
+                bigFloor, big / bigFloor);
+    std::printf("  QImageReader reading it whole: %.1f ms; %.0fx slower than the program (target >= 20)\n", whole,
+                whole / big2);
+
+    // Memory: one round of each first, then a thousand.
+    const auto infoRoundTrip = [&] {
+        tk::Application().Dispatch([&] { form.Button4Click(); });
+        tk::Application().Dispatch([&] { form.Button4Click(); });
+        form.Button1Click();
+        form.Button1Click();
+    };
+    const auto round = [&] {
+        form.ComboBox1.setItemIndex(1);
+        choose();
+        infoRoundTrip();
+        QCoreApplication::processEvents();
+    };
+    round();
+    malloc_trim(0);
+    const long rssBefore = residentKiB();
+    const double heapBefore = heapInUseKiB();
+    for (int i = 1; i <= 1000; ++i) {
+        round();
+        if (qEnvironmentVariableIsSet("BENCH_TRACE") && i % 100 == 0)
+            std::printf("  %d: heap %+.0f KiB\n", i, heapInUseKiB() - heapBefore);
+    }
+    malloc_trim(0);
+    const long rssAfter = residentKiB();
+    const double heapAfter = heapInUseKiB();
+    std::printf("memory after 1,000 choices and 1,000 Info round trips: resident %+ld KiB (%ld -> %ld), "
+                "heap in use %+.0f KiB (target < 1024 KiB more)\n",
+                rssAfter - rssBefore, rssBefore, rssAfter, heapAfter - heapBefore);
+    return 0;
+}

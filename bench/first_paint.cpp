@@ -1,0 +1,53 @@
+// Starts a window as the program does, and ends the process once the window
+// has first been painted: the time from start to a window on screen.
+// Built twice: as the program's window, and as the least a Qt program that
+// shows text costs (a window of the same size with one line of text).
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+
+#ifdef FIRST_PAINT_OF_PROGRAM
+#include "app/form12.h"
+#include "app/start_up.h"
+#endif
+
+namespace {
+
+class QuitAfterFirstPaint : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !quitting_) {
+            quitting_ = true;
+            QTimer::singleShot(0, qApp, &QApplication::quit);
+        }
+        return false;
+    }
+
+private:
+    bool quitting_ = false;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QuitAfterFirstPaint quit;
+#ifdef FIRST_PAINT_OF_PROGRAM
+    prepareApplication();
+    TForm12 form;
+    form.widget()->installEventFilter(&quit);
+    form.Show();
+#else
+    QWidget window;
+    window.setFixedSize(632, 452);
+    QLabel line(QStringLiteral("Относится ли задача к задачам на измерение?"), &window);
+    line.move(180, 5);
+    window.installEventFilter(&quit);
+    window.show();
+#endif
+    return application.exec();
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// The application's names, version and title, set before the window is
+// created.
+void prepareApplication();

@@ -1,0 +1,142 @@
+#!/bin/sh
+# Builds the Debian package, installs it into this system, starts the
+# installed program from an unrelated directory on a virtual X display,
+# waits for its window and removes the package again.
+#
+# usage: deb_test.sh BUILD_DIR CPACK VERSION
+# Needs root; skipped (status 77) otherwise or when a package of the same
+# name is installed already, which this test would replace and remove.
+set -u
+build=$1 cpack=$2 version=$3
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+die() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+[ "$(id -u)" -eq 0 ] || skip "installing a package needs root"
+for tool in apt-get dpkg-deb Xvfb xdotool; do
+    command -v "$tool" >/dev/null || skip "$tool not found (Debian packages apt, xvfb, xdotool)"
+done
+if dpkg-query -W -f '${Status}' orvanta 2>/dev/null | grep -q 'ok installed$'; then
+    skip "a package named orvanta is installed already; it is left alone"
+fi
+
+work=$(mktemp -d) || exit 1
+# apt reads a local package as its own unprivileged user.
+chmod 755 "$work"
+installed=no xvfb='' pid=''
+cleanup() {
+    if [ -n "$pid" ]; then
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    fi
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null
+        wait "$xvfb" 2>/dev/null
+    fi
+    if [ "$installed" = yes ]; then
+        apt-get remove -y orvanta >/dev/null 2>&1
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+export DEBIAN_FRONTEND=noninteractive
+
+if ! (cd "$build" && "$cpack" -G DEB -B "$work/package") >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log" >&2
+    die "cpack -G DEB"
+fi
+set -- "$work/package"/orvanta_*.deb
+if [ $# -ne 1 ] || [ ! -f "$1" ]; then
+    die "expected one orvanta_*.deb, found: $*"
+fi
+deb=$1
+echo "built ${deb##*/}"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = orvanta ] || die "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || die "Version: $(field Version), expected $version"
+[ "$(field Section)" = education ] || die "Section: $(field Section)"
+field Recommends | grep -qw fonts-wine || die "fonts-wine is not recommended: $(field Recommends)"
+# Filled in by dpkg-shlibdeps from the program's libraries.
+field Depends | grep -q 'libqt6widgets6' || die "Depends lacks the Qt libraries: $(field Depends)"
+dpkg-deb --fsys-tarfile "$deb" | tar -t --quoting-style=literal >"$work/files"
+for file in ./usr/bin/orvanta ./usr/libexec/orvanta/orvanta ./usr/share/orvanta/STANDART/введение.txt \
+    ./usr/share/applications/io.github.orvanta.Orvanta.desktop \
+    ./usr/share/metainfo/io.github.orvanta.Orvanta.metainfo.xml; do
+    grep -qx "$file" "$work/files" || die "the package lacks $file"
+done
+
+# Recommends are left out so that the test needs no network.
+if ! apt-get install -y --no-install-recommends "$deb" >"$work/apt.log" 2>&1; then
+    cat "$work/apt.log" >&2
+    die "apt-get install"
+fi
+installed=yes
+
+# Xvfb picks a free display itself and writes its number once it accepts
+# connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+tries=0
+while [ ! -s "$work/display" ]; do
+    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; xvfb=; die "Xvfb did not start"; }
+    tries=$((tries + 1))
+    [ "$tries" -lt 300 ] || die "Xvfb gave no display number"
+    sleep 0.1
+done
+display=:$(cat "$work/display")
+
+mkdir "$work/elsewhere"
+(cd "$work/elsewhere" &&
+    exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY="$display" /usr/bin/orvanta) \
+    >"$work/program.log" 2>&1 &
+pid=$!
+
+tries=0
+while ! window=$(DISPLAY=$display xdotool search --onlyvisible --name ORVANTA 2>/dev/null); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid"
+        status=$?
+        pid=
+        cat "$work/program.log" >&2
+        die "/usr/bin/orvanta ended with status $status before showing its window"
+    fi
+    tries=$((tries + 1))
+    [ "$tries" -lt 300 ] || { cat "$work/program.log" >&2; die "no ORVANTA window on $display"; }
+    sleep 0.1
+done
+window=$(echo "$window" | head -n 1)
+echo "window $window: $(DISPLAY=$display xdotool getwindowname "$window")"
+
+owner=$(DISPLAY=$display xdotool getwindowpid "$window" 2>/dev/null)
+[ "$owner" = "$pid" ] || die "the window belongs to process '$owner', not to the started $pid"
+[ "$(readlink "/proc/$pid/cwd")" = /usr/share/orvanta ] ||
+    die "the program runs in $(readlink "/proc/$pid/cwd"), not in /usr/share/orvanta"
+# The menu entry's StartupWMClass must name the window's class, or docks
+# show the running program apart from its launcher.
+if command -v xprop >/dev/null; then
+    wm_class=$(DISPLAY=$display xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+    grep -qx "StartupWMClass=$wm_class" /usr/share/applications/io.github.orvanta.Orvanta.desktop ||
+        die "the window's class is '$wm_class', the desktop file says otherwise"
+fi
+
+kill "$pid"
+wait "$pid" 2>/dev/null
+pid=
+
+if ! apt-get remove -y orvanta >"$work/apt.log" 2>&1; then
+    cat "$work/apt.log" >&2
+    die "apt-get remove"
+fi
+installed=no
+for path in /usr/bin/orvanta /usr/libexec/orvanta /usr/share/orvanta; do
+    [ ! -e "$path" ] || die "$path is left after removal"
+done
+echo "installed, started and removed ${deb##*/}"

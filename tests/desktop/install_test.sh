@@ -1,0 +1,127 @@
+#!/bin/sh
+# Installs the build into a scratch DESTDIR under a prefix the build was not
+# configured for, moves the tree, and starts the program through a symbolic
+# link on PATH from an unrelated directory, as typing `orvanta` would.
+#
+# usage: install_test.sh BUILD_DIR CMAKE APP_ID BINDIR LIBEXECDIR DATADIR "ICON_SIZES" VERSION
+set -u
+build=$1 cmake=$2 app_id=$3 bindir=$4 libexecdir=$5 datadir=$6 icon_sizes=$7 version=$8
+
+work=$(mktemp -d) || exit 1
+pid=
+cleanup() {
+    if [ -n "$pid" ]; then
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+check_file() {
+    [ -f "$1" ] || fail "not installed: ${1#"$work"/}"
+}
+
+prefix=/opt/orvanta-install-test
+if ! DESTDIR="$work/staged" "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
+    cat "$work/install.log" >&2
+    echo "FAIL: cmake --install" >&2
+    exit 1
+fi
+mv "$work/staged$prefix" "$work/moved"
+root=$work/moved
+
+launcher=$root/$bindir/orvanta
+program=$root/$libexecdir/orvanta/orvanta
+content=$root/$datadir/orvanta
+[ -x "$launcher" ] || fail "launcher not executable: $launcher"
+[ -x "$program" ] || fail "program not executable: $program"
+check_file "$content/STANDART/введение.txt"
+ls "$content/risunok/"*.jpg >/dev/null 2>&1 || fail "no pictures in $content/risunok"
+if [ -f "$build/docs/question-tree.svg" ]; then
+    for format in svg png; do
+        check_file "$content/question-tree.$format"
+    done
+fi
+
+# The menu entry, the metadata and the icons must all use one id, or the
+# desktop shows no icon or cannot link the software centre page to the program.
+desktop=$root/$datadir/applications/$app_id.desktop
+metainfo=$root/$datadir/metainfo/$app_id.metainfo.xml
+check_file "$desktop"
+check_file "$metainfo"
+if [ -f "$desktop" ]; then
+    grep -qx "Icon=$app_id" "$desktop" || fail "desktop file: Icon is not $app_id"
+    command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+    [ -x "$root/$bindir/$command" ] || fail "desktop file: Exec=$command is not installed in $bindir"
+fi
+if [ -f "$metainfo" ]; then
+    grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo: id is not $app_id"
+    grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+        fail "metainfo: launchable is not $app_id.desktop"
+    newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+    [ "$newest" = "$version" ] || fail "metainfo: newest release is '$newest', the project is $version"
+fi
+[ -n "$icon_sizes" ] || fail "no icon sizes given"
+for size in $icon_sizes; do
+    icon=$root/$datadir/icons/hicolor/${size}x$size/apps/$app_id.png
+    if [ -f "$icon" ]; then
+        width=$(od -An -tu1 -j16 -N4 "$icon" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }')
+        [ "$width" = "$size" ] || fail "icon for ${size}x$size is $width pixels wide"
+    else
+        fail "no ${size}x$size icon"
+    fi
+done
+
+mkdir "$work/elsewhere" "$work/path"
+ln -s "$launcher" "$work/path/orvanta"
+# Without a display the program only comes up if the launcher passes on its
+# arguments: -platform is read by Qt itself.
+(cd "$work/elsewhere" &&
+    exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM PATH="$work/path:$PATH" \
+        orvanta -platform offscreen "two words") &
+pid=$!
+
+# The launcher replaces itself with the program, so the pid stays the same.
+expected_exe=$(readlink -f "$program")
+tries=0
+while [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" != "$expected_exe" ]; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid"
+        echo "FAIL: the launcher ended with status $? without leaving $expected_exe running" >&2
+        pid=
+        exit 1
+    fi
+    tries=$((tries + 1))
+    if [ "$tries" -ge 300 ]; then
+        echo "FAIL: the launcher did not start $expected_exe" >&2
+        exit 1
+    fi
+    sleep 0.1
+done
+
+cwd=$(readlink "/proc/$pid/cwd")
+[ "$cwd" = "$(readlink -f "$content")" ] || fail "the program runs in $cwd, not in $content"
+[ -f "/proc/$pid/cwd/STANDART/введение.txt" ] || fail "STANDART/введение.txt is not in the program's directory"
+arguments=$(tr '\0' '\n' <"/proc/$pid/cmdline" | tail -n +2)
+[ "$arguments" = "-platform
+offscreen
+two words" ] || fail "the program got the arguments: $arguments"
+
+# It has no command line and runs until its window is closed; one that is
+# still up a moment later has found what it needs at start-up.
+sleep 1
+if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid"
+    fail "the program ended with status $? right after starting"
+    pid=
+fi
+
+[ "$failures" -eq 0 ] || exit 1
+echo "installed tree works from $root"
