@@ -5,7 +5,7 @@
 set -eu
 cd "$(dirname "$0")"
 
-build_packages="cmake ninja-build g++ qt6-base-dev libjpeg-dev graphviz fonts-dejavu-core fonts-wine"
+build_packages="cmake ninja-build g++ qt6-base-dev libjpeg-dev graphviz fonts-dejavu-core fonts-wine fonts-liberation2"
 test_packages="xvfb xauth xdotool x11-utils wmctrl openbox imagemagick dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file"
 

@@ -23,7 +23,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/orvanta/orvanta)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The dialog font with the classic metrics; the program falls back to
 # another font without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-wine)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-liberation2")
 
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "${CMAKE_BINARY_DIR}/")

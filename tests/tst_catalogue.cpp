@@ -1,10 +1,12 @@
 #include "app/form12.h"
 #include "catalogue/catalogue_entries.h"
+#include "catalogue/picture_description.h"
 #include "fixtures.h"
 #include "toolkit/application.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QWidget>
 #include <QTest>
 
 namespace {
@@ -59,7 +61,25 @@ private slots:
     void newChoiceRestartsTheCycle();
     void failedFirstIllustrationStillShowsButton();
     void choosingWithTheKeyboard();
+    void picturesSayWhatTheyShow_data();
+    void picturesSayWhatTheyShow();
 };
+
+void CatalogueTest::picturesSayWhatTheyShow_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("first of three") << "risunok/1_1_1_1.jpg" << "Рисунок 1 из 3 к стандарту 1.1.1.";
+    QTest::newRow("second of two") << "risunok/4_2_1_2.jpg" << "Рисунок 2 из 2 к стандарту 4.2.1.";
+    QTest::newRow("the only one") << "risunok/2_4_1_1.jpg" << "Рисунок 1 из 1 к стандарту 2.4.1.";
+    QTest::newRow("blank") << "risunok/0_0_0_0.jpg" << "Пустая панель рисунка";
+}
+
+void CatalogueTest::picturesSayWhatTheyShow()
+{
+    QFETCH(QString, file);
+    QTEST(describePictureFile(file), "words");
+}
 
 void CatalogueTest::selection_data()
 {
@@ -121,6 +141,7 @@ void CatalogueTest::selection()
     if (!button.isEmpty())
         QCOMPARE(c.form.Button6.Caption(), button);
     QTEST(c.picture(), "picture");
+    QCOMPARE(c.form.Image1.widget()->accessibleName(), describePictureFile(c.picture()));
     // The fixture's description holds its own code.
     QCOMPARE(QStringLiteral("STANDART/%1.txt").arg(c.form.Memo2.Text()), descriptionPath);
     QCOMPARE(c.form.Memo2.Top(), 70);

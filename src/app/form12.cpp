@@ -1,6 +1,7 @@
 #include "app/form12.h"
 
 #include "catalogue/catalogue_entries.h"
+#include "catalogue/picture_description.h"
 #include "questionnaire/question_texts.h"
 
 #include <QColor>
@@ -17,7 +18,7 @@ TForm12::TForm12()
       Button6(widget()), Image2(widget())
 {
     setCaption(QStringLiteral(" ORVANTA ||||| Стандарты |||||"));
-    setIcon(QStringLiteral(":/orvanta/icon-32.png"));
+    setIcon(QStringLiteral(":/orvanta/icon-32.png"), QStringLiteral(":/orvanta/icon-64.png"));
 
     Bevel3.setBounds(0, 0, 631, 66);
     Bevel4.setBounds(0, 300, 556, 131);
@@ -41,9 +42,12 @@ TForm12::TForm12()
     Image1.setBounds(235, 305, 316, 120);
     Image1.setBuiltInPicture(QStringLiteral(":/orvanta/panel.jpg"),
                              QStringLiteral(":/orvanta/panel@2x.jpg"));
+    Image1.setAccessibleName(QStringLiteral("Пустая панель рисунка"));
+    Image1.setDescriber(describePictureFile);
     Image2.setBounds(5, 305, 218, 120);
     Image2.setBuiltInPicture(QStringLiteral(":/orvanta/legend.jpg"),
                              QStringLiteral(":/orvanta/legend@2x.jpg"));
+    Image2.setAccessibleName(describeLegend());
 
     Button2.setBounds(345, 80, 50, 20);
     Button2.setCaption(QStringLiteral("Нет"));
@@ -57,9 +61,11 @@ TForm12::TForm12()
     ComboBox1.setDropDownCount(23);
     ComboBox1.setItems(CatalogueEntries());
     ComboBox1.setVisible(false);
+    ComboBox1.setAccessibleName(QStringLiteral("Каталог стандартов"));
     ComboBox1.OnChange = [this] { ComboBox1Change(); };
 
     Memo1.setBounds(0, 5, 631, 15);
+    Memo1.setAccessibleName(QStringLiteral("Общая информация и учебные задачи"));
     Memo1.setVisible(false);
 
     StatusBar1.setBounds(0, 433, 632, 19);
@@ -78,6 +84,7 @@ TForm12::TForm12()
     Button5.OnClick = [this] { Button5Click(); };
 
     Memo2.setBounds(0, 110, 631, 186);
+    Memo2.setAccessibleName(QStringLiteral("Описание стандарта"));
 
     Button6.setBounds(570, 340, 50, 20);
     Button6.setCaption(QStringLiteral("Рис"));

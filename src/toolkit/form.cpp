@@ -49,10 +49,13 @@ TForm::~TForm() = default;
 
 QString TForm::Caption() const { return window_->windowTitle(); }
 void TForm::setCaption(const QString &caption) { window_->setWindowTitle(caption); }
-void TForm::setIcon(const QString &resource)
+void TForm::setIcon(const QString &resource, const QString &resource2x)
 {
     // Named as PNG, so that Qt need not load every image plugin to guess.
-    window_->setWindowIcon(QIcon(QPixmap::fromImage(QImage(resource, "PNG"))));
+    QIcon icon;
+    for (const QString &name : {resource, resource2x})
+        icon.addPixmap(QPixmap::fromImage(QImage(name, "PNG")));
+    window_->setWindowIcon(icon);
 }
 
 void TForm::Show()

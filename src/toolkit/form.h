@@ -24,7 +24,8 @@ public:
 
     QString Caption() const;
     void setCaption(const QString &caption);
-    void setIcon(const QString &resource);
+    // The window's icon, drawn for 1x and for 2x screens.
+    void setIcon(const QString &resource, const QString &resource2x);
 
     void Show();
     void Close();

@@ -94,6 +94,8 @@ void TImage::LoadFromFile(const QString &path)
     std::vector<PicturePane::Source> sources;
     sources.push_back({std::move(picture).value(), 1.0});
     pane_->show(std::move(sources), path);
+    if (describer_)
+        setAccessibleName(describer_(path));
 }
 
 void TImage::setBuiltInPicture(const QString &resource, const QString &resource2x)

@@ -4,6 +4,7 @@
 
 #include <QSize>
 
+#include <functional>
 #include <memory>
 
 namespace tk {
@@ -31,8 +32,14 @@ public:
     QString FileName() const;
     QSize PictureSize() const;
 
+    // Says in words what a loaded picture shows, for a screen reader: it
+    // is given the file's name and its answer becomes the pane's name.
+    using Describer = std::function<QString(const QString &fileName)>;
+    void setDescriber(Describer describer) { describer_ = std::move(describer); }
+
 private:
     PicturePane *pane_;
+    Describer describer_;
 };
 
 } // namespace tk

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 
@@ -9,13 +10,17 @@ namespace tk {
 
 namespace {
 
-// The classic dialog font is not on a Linux desktop. Wine's scalable
-// "MS Sans Serif" has its metrics (the first question is 242 pixels wide
-// at 8 pt, as the layout was drawn for) and Cyrillic letters, so the
-// centred texts land where the layout puts them.
+// The classic dialog font is not on a Linux desktop. Wine's "MS Sans
+// Serif" has its metrics (the first question is 242 pixels wide at 8 pt,
+// as the layout was drawn for) and Cyrillic letters, so the centred texts
+// land where the layout puts them. Its letters are drawn for the classic
+// pixel sizes only; on a denser screen Liberation Sans, whose letters are
+// as wide (241 pixels for the same question), stays sharp.
 QString family()
 {
     static const QString chosen = [] {
+        if (qApp && qApp->devicePixelRatio() > 1.0)
+            return QStringLiteral("Liberation Sans");
         const int id = QFontDatabase::addApplicationFont(QStringLiteral(ORVANTA_UI_FONT_FILE));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         return families.isEmpty() ? QStringLiteral("Liberation Sans") : families.first();

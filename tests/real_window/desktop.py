@@ -23,7 +23,7 @@ def wait_for(what, condition, timeout=15.0):
 
 
 class Desktop:
-    def __init__(self, width=1280, height=800, scale=None):
+    def __init__(self, width=1600, height=1100):
         self.processes = []
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(
@@ -36,8 +36,6 @@ class Desktop:
         self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", NO_AT_BRIDGE="0")
         self.env.pop("QT_SCALE_FACTOR", None)
-        if scale:
-            self.env["QT_SCALE_FACTOR"] = str(scale)
         self.processes.append(subprocess.Popen(["openbox"], env=self.env, stderr=subprocess.DEVNULL))
         self.processes.append(subprocess.Popen(
             ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=self.env,
@@ -63,9 +61,9 @@ class Desktop:
 class Program:
     """The program under test in its own working directory."""
 
-    def __init__(self, desktop, binary, cwd):
+    def __init__(self, desktop, binary, cwd, **environment):
         self.desktop = desktop
-        self.process = subprocess.Popen([binary], cwd=cwd, env=desktop.env)
+        self.process = subprocess.Popen([binary], cwd=cwd, env=dict(desktop.env, **environment))
         self.window = wait_for("the window", lambda: self._find_window())
         time.sleep(0.5)
 
@@ -122,6 +120,33 @@ class Program:
                 walk(child)
         walk(self.accessible())
         return found
+
+    def find(self, name, role=None):
+        """A showing control by its accessible name (and role)."""
+        def search(node):
+            for child in node:
+                if child is None:
+                    continue
+                if (child.name == name and (role is None or child.getRoleName() == role)
+                        and child.getState().contains(pyatspi.STATE_SHOWING)):
+                    return child
+                found = search(child)
+                if found is not None:
+                    return found
+            return None
+        return wait_for(repr(name), lambda: search(self.accessible()))
+
+    def press(self, name):
+        """Presses a button through the accessibility bus, as a screen reader does."""
+        button = self.find(name, "push button")
+        action = button.queryAction()
+        action.doAction(0)
+        time.sleep(0.3)
+
+    def text_named(self, name):
+        pane = self.find(name)
+        text = pane.queryText()
+        return text.getText(0, text.characterCount)
 
     def names_showing(self):
         return {name for _, name, _ in self.showing()}

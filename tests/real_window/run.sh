@@ -4,4 +4,4 @@
 #   run.sh PROGRAM CONTENT_DIR SCREENSHOT_DIR
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-exec dbus-run-session -- /usr/bin/python3 "$here/scenario.py" "$@"
+exec dbus-run-session -- /usr/bin/python3 -u "$here/scenario.py" "$@"

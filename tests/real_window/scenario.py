@@ -76,6 +76,46 @@ def walks_the_catalogue(desktop, binary, content, shots):
         program.kill()
 
 
+def screen_reader_walk(desktop, binary, content, shots):
+    """The same walk with nothing but what the accessibility bus offers."""
+    program = Program(desktop, binary, content)
+    try:
+        check(program.find("Сброс").description == "Сброс в исходное состояние", "buttons say their hints")
+        legend = program.find(program_legend_name(program))
+        check(legend.name.startswith("Обозначения вепольного анализа."), "the legend says what it explains")
+        for answer in ("Нет", "Нет", "Да", "Да"):
+            program.press(answer)
+        program.find("Применить стандарты 1.1.1.+1.1.6. или гр.4.2.", "label")
+        check(True, "the recommendation is read out")
+        program.key("Home", "Return")  # the catalogue's list, with the keyboard
+        description = wait_for("the description", lambda: program.text_named("Описание стандарта")
+                               .startswith("1.1.1. Синтез веполя"))
+        check(description, "the description pane reads 1.1.1.")
+        program.find("Рисунок 1 из 3 к стандарту 1.1.1.")
+        for caption, shown in (("Рис.3", 3), ("Рис.1", 1), ("Рис.2", 2)):
+            program.press(caption)
+            program.find(f"Рисунок {shown} из 3 к стандарту 1.1.1.")
+        check(True, "the picture pane says which illustration it shows")
+        program.press("Инфо")
+        intro = wait_for("the introduction", lambda: "Задача 1." in program.text_named(
+            "Общая информация и учебные задачи"))
+        check(intro, "Info reads out the introduction")
+        program.press("Выход")  # the Info button, which reads "Выход" now
+        program.find("Относится ли задача к задачам на измерение?", "label")
+        desktop.screenshot(os.path.join(shots, "7-screen-reader-back.png"))
+        program.press("Выход")
+        check(program.exit_code() == 0, "Exit through the accessibility bus ends the program with code 0")
+    finally:
+        program.kill()
+
+
+def program_legend_name(program):
+    for _, name, _ in program.showing():
+        if name and name.startswith("Обозначения"):
+            return name
+    raise AssertionError("no legend on the accessibility bus")
+
+
 def close_box_in_every_mode(desktop, binary, content):
     modes = {
         "question screen": [NO],
@@ -98,6 +138,23 @@ def close_box_in_every_mode(desktop, binary, content):
             program.kill()
 
 
+def high_density(desktop, binary, content, shots):
+    """Twice the pixel density: twice the size, the same layout."""
+    program = Program(desktop, binary, content, QT_SCALE_FACTOR="2")
+    try:
+        check(program.client_size() == (1264, 904), "at 2x the client area is 1264 x 904")
+        for answer in (NO, NO, YES, YES):
+            program.click(answer[0] * 2, answer[1] * 2)
+        program.wait_showing("Применить стандарты 1.1.1.+1.1.6. или гр.4.2.")
+        program.key("Home", "Return")
+        program.wait_showing("Рисунок 1 из 3 к стандарту 1.1.1.")
+        desktop.screenshot(os.path.join(shots, "8-catalogue-at-2x.png"))
+        program.close_box()
+        check(program.exit_code() == 0, "the 2x window closes with code 0")
+    finally:
+        program.kill()
+
+
 def main():
     binary, content, shots = sys.argv[1:4]
     binary = os.path.abspath(binary)
@@ -106,7 +163,9 @@ def main():
     try:
         starts_without_content(desktop, binary, shots)
         walks_the_catalogue(desktop, binary, content, shots)
+        screen_reader_walk(desktop, binary, content, shots)
         close_box_in_every_mode(desktop, binary, content)
+        high_density(desktop, binary, content, shots)
     finally:
         desktop.close()
     print("real window: all checks passed")

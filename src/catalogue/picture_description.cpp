@@ -1,0 +1,29 @@
+#include "catalogue/picture_description.h"
+
+#include "catalogue/catalogue_entries.h"
+#include "content/content_paths.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+QString describePictureFile(const QString &fileName)
+{
+    if (fileName == content::BlankPicturePath)
+        return QStringLiteral("Пустая панель рисунка");
+    static const QRegularExpression illustration(QStringLiteral("^(\\d)_(\\d)_(\\d)_(\\d)$"));
+    const auto match = illustration.match(QFileInfo(fileName).completeBaseName());
+    if (!match.hasMatch())
+        return QStringLiteral("Рисунок");
+    const QString base = match.captured(1) + u'_' + match.captured(2) + u'_' + match.captured(3);
+    return QStringLiteral("Рисунок %1 из %2 к стандарту %3.%4.%5.")
+        .arg(match.captured(4), IllustrationCountOf(base), match.captured(1), match.captured(2),
+             match.captured(3));
+}
+
+QString describeLegend()
+{
+    return QStringLiteral(
+        "Обозначения вепольного анализа. Неполный веполь: одно вещество В1 с пунктирной стрелкой; "
+        "два вещества В1 и В2 с двойной стрелкой; вещество В1 и поле П с пунктирной стрелкой. "
+        "Полный веполь: треугольник, поле П вверху, вещества В1 и В2 внизу.");
+}
