@@ -1,38 +1,14 @@
 #include "app/form12.h"
 
 #include "catalogue/catalogue_entries.h"
+#include "catalogue/entry_stems.h"
 #include "content/content_paths.h"
-
-#include <algorithm>
-
-namespace {
-
-// The standard's number in the entry, points turned into "_" and the
-// final one dropped: "2.4.10.  ..." gives 2_4_10.
-QString standardCodeOf(const QString &entryPrefix)
-{
-    QString code;
-    for (const QChar c : entryPrefix) {
-        if (c == u' ')
-            break;
-        code += c == u'.' ? u'_' : c;
-    }
-    code.chop(1);
-    return code;
-}
-
-bool isBlank(const QString &text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; });
-}
-
-} // namespace
 
 void TForm12::ComboBox1Change()
 {
     const QString text = ComboBox1.Text();
     // The blank rows at the end of the list name no standard.
-    if (isBlank(text))
+    if (namesNoStandard(text))
         return;
     Button6.setVisible(false);
     SelectedEntry = text;
@@ -47,7 +23,7 @@ void TForm12::ComboBox1Change()
         Image1.LoadFromFile(content::BlankPicturePath);
         return;
     }
-    PictureBase = SelectedEntry.left(5).replace(u'.', u'_');
+    PictureBase = pictureBaseOf(SelectedEntry);
     ut6();
     NoPicture = false;
     for (int index = 1; index <= NoPictureFileCount; ++index) {

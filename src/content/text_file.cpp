@@ -66,15 +66,20 @@ QStringList decodeTextLines(const QByteArray &bytes)
     return lines;
 }
 
+Outcome<QStringList> textLinesWithin(const QByteArray &bytes, qsizetype capacity)
+{
+    if (untilNul(bytes).size() > capacity)
+        return Outcome<QStringList>::failure(QStringLiteral("Text exceeds memo capacity"));
+    return decodeTextLines(bytes);
+}
+
 Outcome<QStringList> readTextLines(const QString &path, qsizetype capacity)
 {
     // One byte past the capacity is enough to tell whether the text fits.
     auto bytes = readFileBytes(path, capacity + 1);
     if (!bytes.ok())
         return Outcome<QStringList>::failure(bytes.error());
-    if (untilNul(bytes.value()).size() > capacity)
-        return Outcome<QStringList>::failure(QStringLiteral("Text exceeds memo capacity"));
-    return decodeTextLines(bytes.value());
+    return textLinesWithin(bytes.value(), capacity);
 }
 
 } // namespace content

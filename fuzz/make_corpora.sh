@@ -1,0 +1,41 @@
+#!/bin/sh
+# Writes the fuzz targets' seed corpora into DIR (default: fuzz/corpora):
+# small texts with every kind of line end, JPEGs of every kind the program
+# may meet, and the catalogue's own entries.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+out=${1:-$here/corpora}
+mkdir -p "$out/text" "$out/picture" "$out/stems"
+
+# Texts: the first byte is the fuzz target's capacity step.
+printf '\377plain' > "$out/text/plain"
+printf '\377a\r\nb\r\n' > "$out/text/crlf"
+printf '\377a\nb\n' > "$out/text/lf"
+printf '\377a\rb' > "$out/text/cr"
+printf '\377a\n\rb' > "$out/text/lfcr"
+printf '\377a\000b' > "$out/text/nul"
+printf '\001%0100d' 0 > "$out/text/over"
+printf '\377\357\273\277bom' > "$out/text/bom"
+printf '\377\300\341\342\r\n\270\250' > "$out/text/cp1251"
+
+# Pictures.
+p="$out/picture"
+convert -size 16x8 gradient:blue-yellow -quality 80 "$p/baseline.jpg"
+convert -size 40x30 gradient:red-green -interlace JPEG -quality 70 "$p/progressive.jpg"
+convert -size 24x24 gradient: -colorspace Gray "$p/gray.jpg"
+convert -size 16x16 xc:cyan -colorspace CMYK "$p/cmyk.jpg"
+convert -size 33x17 plasma:fractal -sampling-factor 2x2 -quality 50 "$p/subsampled.jpg"
+convert -size 64x8 gradient:white-black -define jpeg:restart-interval=1 "$p/restart.jpg"
+head -c 200 "$p/progressive.jpg" > "$p/truncated.jpg"
+: > "$p/empty.jpg"
+printf 'GIF89a' > "$p/not-a-jpeg.jpg"
+
+# Catalogue entries, straight from the program's list.
+sed -n 's/^    "\(.*\)",$/\1/p' "$here/../src/catalogue/catalogue_entries.cpp" | head -89 | {
+    n=0
+    while IFS= read -r entry; do
+        n=$((n + 1))
+        printf '%s' "$entry" | sed 's/\\"/"/g' > "$out/stems/entry-$n"
+    done
+}
+echo "corpora in $out"

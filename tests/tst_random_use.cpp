@@ -1,0 +1,233 @@
+#include "app/form12.h"
+#include "catalogue/catalogue_entries.h"
+#include "fixtures.h"
+#include "toolkit/application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QComboBox>
+#include <QPushButton>
+#include <QPixmapCache>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool heapIsOurs = false; // the sanitizer keeps the heap its own way
+#else
+constexpr bool heapIsOurs = true;
+#endif
+
+using fixtures::JpegKind;
+
+namespace {
+
+enum class Mode { Question, Recommendation, Catalogue, Info };
+
+struct Session {
+    fixtures::ContentFolder folder;
+    TForm12 form;
+    QRandomGenerator random;
+    QStringList reports;
+    QSet<QString> missing;
+    QList<QPair<quint32, QString>> log; // the last events, for a failing seed
+
+    explicit Session(quint32 seed) : random(seed)
+    {
+        folder.fillComplete();
+        tk::Application().setReportHook([this](const QString &text) { reports.append(text); });
+        form.Show();
+    }
+    ~Session() { tk::Application().setReportHook({}); }
+
+    // Puts every kind of bad file the program may meet in place of good ones.
+    void spoil()
+    {
+        const QByteArray photo = fixtures::solidJpeg(400, 300, Qt::darkCyan);
+        const auto spoilPicture = [&](const QString &path, const QByteArray &bytes) { folder.write(path, bytes); };
+        spoilPicture(QStringLiteral("risunok/1_1_1_1.jpg"), QByteArray());
+        spoilPicture(QStringLiteral("risunok/1_1_1_2.jpg"), photo.left(photo.size() / 3));
+        spoilPicture(QStringLiteral("risunok/1_1_1_3.jpg"), "GIF89a not a picture");
+        spoilPicture(QStringLiteral("risunok/1_1_3_1.jpg"), fixtures::solidJpeg(50, 50, Qt::red, JpegKind::Cmyk));
+        spoilPicture(QStringLiteral("risunok/1_1_3_2.jpg"), fixtures::solidJpeg(50, 50, Qt::red, JpegKind::Gray));
+        spoilPicture(QStringLiteral("risunok/1_1_6_1.jpg"), fixtures::solidJpeg(500, 500, Qt::blue, JpegKind::Progressive));
+        spoilPicture(QStringLiteral("risunok/1_1_6_2.jpg"),
+                     fixtures::withClaimedSize(fixtures::solidJpeg(64, 64, Qt::blue), 65000, 65000));
+        spoilPicture(QStringLiteral("risunok/2_1_1_1.jpg"),
+                     fixtures::withClaimedSize(fixtures::solidJpeg(64, 64, Qt::blue, JpegKind::Progressive),
+                                               65500, 65500));
+        spoilPicture(QStringLiteral("risunok/2_1_1_2.jpg"), fixtures::solidJpeg(50, 50, Qt::red, JpegKind::AdobeCmyk));
+        for (const char *path : {"risunok/4_2_1_2.jpg", "risunok/2_2_5_1.jpg", "STANDART/1_1_2.txt",
+                                 "STANDART/5_5_3.txt"}) {
+            folder.remove(QString::fromLatin1(path));
+            missing.insert(QString::fromLatin1(path));
+        }
+        folder.write(QStringLiteral("STANDART/1_1_1.txt"), "one\r\ntwo\nthree\rfour\n\rfive\0hidden");
+        folder.write(QStringLiteral("STANDART/1_1_3.txt"), QByteArray());
+        folder.write(QStringLiteral("STANDART/1_1_4.txt"), QByteArray(2 * 1024 * 1024, 'x'));
+        QDir().mkpath(folder.path(QStringLiteral("STANDART/1_1_5.txt")));
+        missing.insert(QStringLiteral("STANDART/1_1_5.txt"));
+    }
+
+    QPushButton *button(const tk::TButton &b) const { return static_cast<QPushButton *>(b.widget()); }
+
+    void event()
+    {
+        const quint32 kind = random.bounded(10u);
+        log.append({kind, form.Label1.Caption()});
+        if (log.size() > 16)
+            log.removeFirst();
+        const tk::TButton *buttons[] = {&form.Button1, &form.Button2, &form.Button3,
+                                        &form.Button4, &form.Button5, &form.Button6};
+        auto *combo = static_cast<QComboBox *>(form.ComboBox1.widget());
+        switch (kind) {
+        case 0:
+        case 1:
+        case 2: { // a click on one of the buttons, whatever its state
+            const tk::TButton *b = buttons[random.bounded(6u)];
+            if (b->Visible())
+                QTest::mouseClick(button(*b), Qt::LeftButton);
+            break;
+        }
+        case 3:
+        case 4: // a choice in the catalogue
+            if (combo->isVisible()) {
+                const int index = int(random.bounded(quint32(combo->count())));
+                combo->setCurrentIndex(index);
+                Q_EMIT combo->activated(index);
+            }
+            break;
+        case 5: { // a key on whatever has the focus
+            const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Escape,
+                                    Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_PageDown};
+            QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : form.widget();
+            QTest::keyClick(target, keys[random.bounded(8u)]);
+            break;
+        }
+        case 6: // the list dropped down or closed
+            if (combo->isVisible())
+                random.bounded(2u) ? form.ComboBox1.DropDown() : combo->hidePopup();
+            break;
+        default: // time passes: the window paints
+            form.widget()->grab();
+            QCoreApplication::processEvents();
+            break;
+        }
+        if (!form.widget()->isVisible()) { // Exit: start again, as a user would
+            form.Show();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    QList<Mode> modes() const
+    {
+        const TForm12 &f = form;
+        QList<Mode> shown;
+        if (f.Button1.Visible() && f.Button1.Enabled() && !f.Memo1.Visible() && f.Label1.Visible()
+            && !f.ComboBox1.Visible() && f.Button4.Caption() == u"Инфо")
+            shown.append(Mode::Question);
+        if (f.ComboBox1.Visible() && !f.Button1.Visible() && f.Memo2.Top() == 110 && !f.Label5.Caption().isEmpty())
+            shown.append(Mode::Recommendation);
+        if (f.ComboBox1.Visible() && !f.Button1.Visible() && f.Memo2.Top() == 70 && !f.Label5.Caption().isEmpty())
+            shown.append(Mode::Catalogue);
+        if (f.Memo1.Visible() && !f.Memo2.Visible() && f.Button4.Caption() == u"Выход" && !f.Button3.Enabled())
+            shown.append(Mode::Info);
+        return shown;
+    }
+
+    // A report names a missing file, or the decoder or the capacity about
+    // a file spoiled on purpose.
+    bool reportIsDeserved(const QString &report) const
+    {
+        static const QRegularExpression cannotOpen(QStringLiteral("^Cannot open file (.*)\\.$"));
+        const auto open = cannotOpen.match(report);
+        if (open.hasMatch())
+            return missing.contains(open.captured(1));
+        return report == u"Text exceeds memo capacity." || report.startsWith(u"JPEG error #");
+    }
+
+    QString trail() const
+    {
+        QStringList last;
+        for (qsizetype i = std::max<qsizetype>(0, log.size() - 8); i < log.size(); ++i)
+            last.append(QStringLiteral("%1 at \"%2\"").arg(log[i].first).arg(log[i].second));
+        return last.join(u"; ");
+    }
+};
+
+// The heap the program holds. Qt's pixmap cache keeps drawn pieces of the
+// style for reuse, up to its own fixed limit; it is emptied first so that
+// what is left is what the program holds.
+double heapInUseKiB()
+{
+    QPixmapCache::clear();
+    malloc_trim(0);
+    return double(mallinfo2().uordblks) / 1024;
+}
+
+quint32 seed()
+{
+    const QByteArray given = qgetenv("ORVANTA_RANDOM_SEED");
+    return given.isEmpty() ? QRandomGenerator::global()->generate() : given.toUInt();
+}
+
+} // namespace
+
+class RandomUseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void goodContentNeverReports();
+    void badContentNeverBreaksTheWindow();
+};
+
+void RandomUseTest::goodContentNeverReports()
+{
+    const quint32 s = seed();
+    qInfo("seed %u (replay with ORVANTA_RANDOM_SEED=%u)", s, s);
+    Session session(s);
+    for (int i = 0; i < 3000; ++i) {
+        session.event();
+        QVERIFY2(session.reports.isEmpty(),
+                 qPrintable(QStringLiteral("seed %1, event %2: %3 after %4")
+                                .arg(s).arg(i).arg(session.reports.join(u" | "), session.trail())));
+        QVERIFY2(session.modes().size() == 1, qPrintable(QStringLiteral("seed %1, event %2: %3 modes after %4")
+                                                             .arg(s).arg(i).arg(session.modes().size())
+                                                             .arg(session.trail())));
+    }
+}
+
+void RandomUseTest::badContentNeverBreaksTheWindow()
+{
+    const quint32 s = seed();
+    qInfo("seed %u (replay with ORVANTA_RANDOM_SEED=%u)", s, s);
+    Session session(s);
+    session.spoil();
+    double heapAfterFirstThousand = 0;
+    const int events = qEnvironmentVariableIntValue("ORVANTA_RANDOM_EVENTS") > 0
+        ? qEnvironmentVariableIntValue("ORVANTA_RANDOM_EVENTS") : 10000;
+    for (int i = 1; i <= events; ++i) {
+        session.event();
+        const QString where = QStringLiteral("seed %1, event %2 after %3").arg(s).arg(i).arg(session.trail());
+        QCOMPARE(session.form.widget()->size(), QSize(632, 452));
+        QVERIFY2(session.modes().size() == 1, qPrintable(where + QStringLiteral(": not one screen mode")));
+        for (const QString &report : std::as_const(session.reports))
+            QVERIFY2(session.reportIsDeserved(report), qPrintable(where + QStringLiteral(": ") + report));
+        session.reports.clear();
+        if (heapIsOurs && i % 5000 == 0 && qEnvironmentVariableIsSet("ORVANTA_RANDOM_TRACE"))
+            qInfo("after %d events: heap in use %.0f KiB", i, heapInUseKiB());
+        if (i == 1000 && heapIsOurs)
+            heapAfterFirstThousand = heapInUseKiB();
+    }
+    if (heapIsOurs) {
+        const double heapAtEnd = heapInUseKiB();
+        qInfo("heap in use: %.0f KiB after 1,000 events, %.0f KiB after 10,000", heapAfterFirstThousand, heapAtEnd);
+        QVERIFY2(heapAtEnd <= heapAfterFirstThousand + 128, "memory grows over a long session");
+    }
+}
+
+QTEST_MAIN(RandomUseTest)
+#include "tst_random_use.moc"
