@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 build_packages="cmake ninja-build g++ qt6-base-dev libjpeg-dev graphviz fonts-dejavu-core fonts-wine fonts-liberation2"
 test_packages="xvfb xauth xdotool x11-utils wmctrl openbox imagemagick dbus at-spi2-core python3-pyatspi
-  desktop-file-utils appstream dpkg-dev file"
+  desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev"
 
 install_missing() {
     missing=""
@@ -26,6 +26,30 @@ install_missing() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# Debian's source of the JPEG decoder the program links, to build it with the
+# fuzzer's instrumentation; prints its folder, or nothing when it cannot be had.
+decoder_source() {
+    dir=build-fuzz/libjpeg-turbo-source
+    if [ ! -f "$dir/CMakeLists.txt" ]; then
+        as_root=""
+        [ "$(id -u)" -eq 0 ] || as_root="sudo"
+        if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+            if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+                sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+                    | $as_root tee /etc/apt/sources.list.d/orvanta-deb-src.sources >/dev/null
+            else
+                sed -n 's/^deb /deb-src /p' /etc/apt/sources.list \
+                    | $as_root tee /etc/apt/sources.list.d/orvanta-deb-src.list >/dev/null
+            fi
+            $as_root apt-get update -qq >&2
+        fi
+        rm -rf build-fuzz/download && mkdir -p build-fuzz/download "$dir"
+        (cd build-fuzz/download && apt-get source --download-only -qq libjpeg-turbo >&2) || return 0
+        tar xzf build-fuzz/download/libjpeg-turbo_*.orig.tar.gz -C "$dir" --strip-components=1 || return 0
+    fi
+    echo "$PWD/$dir"
+}
+
 case "${1:-}" in
 run)
     # shellcheck disable=SC2086
@@ -38,6 +62,28 @@ run)
 test)
     # shellcheck disable=SC2086
     install_missing $build_packages $test_packages
+
+    echo "== Fuzzing each reader of outside bytes for a minute"
+    mkdir -p build-fuzz
+    CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_FUZZ=ON \
+        -DORVANTA_JPEG_SOURCE="$(decoder_source)"
+    cmake --build build-fuzz --parallel "$jobs"
+    fuzz/make_corpora.sh build-fuzz/corpora
+    for target in text picture stems; do
+        mkdir -p "build-fuzz/corpora/$target-found"
+        # The inputs that once broke a reader are run first, every time.
+        build-fuzz/fuzz/fuzz_$target -max_total_time="${FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=2048 \
+            -max_len=65536 -print_final_stats=1 -artifact_prefix="build-fuzz/" \
+            "build-fuzz/corpora/$target-found" "build-fuzz/corpora/$target" "fuzz/regressions/$target"
+    done
+
+    echo "== The whole suite with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer"
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON -DORVANTA_WERROR=ON
+    cmake --build build-asan --parallel "$jobs"
+    (cd build-asan && LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp" \
+        ctest --output-on-failure --timeout 900 --label-exclude deb)
+
+    echo "== The whole suite"
     cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_WERROR=ON
     cmake --build build-test --parallel "$jobs"
     cd build-test
