@@ -8,6 +8,7 @@
 //  - memory after 1,000 choices and 1,000 Info round trips.
 #include "app/form12.h"
 #include "app/start_up.h"
+#include "fixtures.h"
 #include "toolkit/application.h"
 
 #include <QApplication>
@@ -32,34 +33,6 @@
 #include <jpeglib.h>
 
 namespace {
-
-QByteArray encodeJpeg(const QImage &source, int quality)
-{
-    const QImage image = source.convertToFormat(QImage::Format_RGB888);
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char *buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(image.width());
-    info.image_height = JDIMENSION(image.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, quality, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    for (int y = 0; y < image.height(); ++y) {
-        JSAMPROW row = const_cast<JSAMPROW>(image.constScanLine(y));
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(size));
-    std::free(buffer);
-    return bytes;
-}
 
 // Something like a photograph: smooth shading with fine noise.
 QImage photograph(int width, int height)
@@ -186,11 +159,11 @@ int main(int argc, char *argv[])
         text += QStringLiteral("Веполь — минимальная работоспособная техническая система из двух веществ и поля.\r\n");
     write(QStringLiteral("STANDART/1_1_2.txt"), QStringEncoder("windows-1251").encode(text.left(4096)));
     write(QStringLiteral("STANDART/введение.txt"), QStringEncoder("windows-1251").encode(text.left(4096)));
-    write(QStringLiteral("risunok/1_1_2_1.jpg"), encodeJpeg(photograph(316, 120), 90));
-    write(QStringLiteral("risunok/0_0_0_0.jpg"), encodeJpeg(photograph(316, 120), 90));
+    write(QStringLiteral("risunok/1_1_2_1.jpg"), fixtures::jpeg(photograph(316, 120)));
+    write(QStringLiteral("risunok/0_0_0_0.jpg"), fixtures::jpeg(photograph(316, 120)));
     std::fprintf(stdout, "Preparing a 6000 x 4000 picture...\n");
     std::fflush(stdout);
-    write(QStringLiteral("risunok/big.jpg"), encodeJpeg(photograph(6000, 4000), 90));
+    write(QStringLiteral("risunok/big.jpg"), fixtures::jpeg(photograph(6000, 4000)));
 
     TForm12 form;
     form.Show();

@@ -10,6 +10,7 @@ void prepareApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("orvanta"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(orvanta::ApplicationVersion));
+    qApp->setProperty("productVersion", QString::fromLatin1(orvanta::ProductVersionText));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.orvanta.Orvanta"));
     tk::Application().setTitle(QStringLiteral("Орванта"));
 }
