@@ -23,7 +23,7 @@ public:
         qreal density = 1.0;
     };
 
-    void show(std::vector<Source> sources, const QString &fileName)
+    void setSources(std::vector<Source> sources, const QString &fileName)
     {
         sources_ = std::move(sources);
         fileName_ = fileName;
@@ -93,7 +93,7 @@ void TImage::LoadFromFile(const QString &path)
         throw Error(picture.error());
     std::vector<PicturePane::Source> sources;
     sources.push_back({std::move(picture).value(), 1.0});
-    pane_->show(std::move(sources), path);
+    pane_->setSources(std::move(sources), path);
     if (describer_)
         setAccessibleName(describer_(path));
 }
@@ -110,7 +110,7 @@ void TImage::setBuiltInPicture(const QString &resource, const QString &resource2
         if (picture.ok())
             sources.push_back({std::move(picture).value(), density});
     }
-    pane_->show(std::move(sources), QString());
+    pane_->setSources(std::move(sources), QString());
 }
 
 QString TImage::FileName() const { return pane_->fileName(); }
