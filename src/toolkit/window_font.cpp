@@ -34,7 +34,7 @@ QFont windowFont(int pixelSize)
 {
     QFont font(family());
     font.setPixelSize(pixelSize);
-    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferNoShaping));
     return font;
 }
 
