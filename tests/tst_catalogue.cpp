@@ -338,6 +338,8 @@ void CatalogueTest::choosingWithTheKeyboard()
     c.form.ComboBox1.DropDown();
     auto *view = static_cast<QComboBox *>(c.form.ComboBox1.widget())->view();
     QTRY_VERIFY(view->isVisible());
+    // Nothing is chosen yet: the first Down goes to the first entry.
+    QTest::keyClick(view, Qt::Key_Down);
     QTest::keyClick(view, Qt::Key_Down);
     QTest::keyClick(view, Qt::Key_Return);
     QTRY_COMPARE(c.form.DescriptionPath, QStringLiteral("STANDART/1_1_2.txt"));

@@ -21,6 +21,10 @@ public:
     {
         droppedDown = true;
         QComboBox::showPopup();
+        // With no entry chosen yet, no row is marked: the first Down key
+        // goes to the first entry.
+        if (currentIndex() < 0)
+            view()->setCurrentIndex(QModelIndex());
     }
     void hidePopup() override
     {
