@@ -149,6 +149,18 @@ struct Session {
         return report == u"Text exceeds memo capacity." || report.startsWith(u"JPEG error #");
     }
 
+    // The same screen whatever came before, so that two readings of the
+    // heap compare what is kept, not what happens to be on show.
+    void settle()
+    {
+        if (form.Button4.Caption() == u"Выход")
+            tk::Application().Dispatch([this] { form.Button4Click(); });
+        tk::Application().Dispatch([this] { form.Button3Click(); });
+        form.widget()->grab();
+        QCoreApplication::processEvents();
+        reports.clear();
+    }
+
     QString trail() const
     {
         QStringList last;
@@ -217,12 +229,17 @@ void RandomUseTest::badContentNeverBreaksTheWindow()
         for (const QString &report : std::as_const(session.reports))
             QVERIFY2(session.reportIsDeserved(report), qPrintable(where + QStringLiteral(": ") + report));
         session.reports.clear();
-        if (heapIsOurs && i % 5000 == 0 && qEnvironmentVariableIsSet("ORVANTA_RANDOM_TRACE"))
+        if (heapIsOurs && i % 5000 == 0 && qEnvironmentVariableIsSet("ORVANTA_RANDOM_TRACE")) {
+            session.settle();
             qInfo("after %d events: heap in use %.0f KiB", i, heapInUseKiB());
-        if (i == 1000 && heapIsOurs)
+        }
+        if (i == 1000 && heapIsOurs) {
+            session.settle();
             heapAfterFirstThousand = heapInUseKiB();
+        }
     }
     if (heapIsOurs) {
+        session.settle();
         const double heapAtEnd = heapInUseKiB();
         qInfo("heap in use: %.0f KiB after 1,000 events, %.0f KiB after 10,000", heapAfterFirstThousand, heapAtEnd);
         QVERIFY2(heapAtEnd <= heapAfterFirstThousand + 128, "memory grows over a long session");
