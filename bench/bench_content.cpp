@@ -32,6 +32,8 @@
 
 #include <jpeglib.h>
 
+using namespace orvanta;
+
 namespace {
 
 // Something like a photograph: smooth shading with fine noise.

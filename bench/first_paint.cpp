@@ -11,6 +11,8 @@
 #ifdef FIRST_PAINT_OF_PROGRAM
 #include "app/form12.h"
 #include "app/start_up.h"
+
+using namespace orvanta;
 #endif
 
 namespace {

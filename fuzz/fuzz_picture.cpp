@@ -1,6 +1,6 @@
 // Bytes of a picture file -> its header -> the part the pane shows, under
 // the decoder's memory limit.
-#include "content/jpeg_picture.h"
+#include "readers/jpeg_picture.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const auto picture = content::JpegPicture::fromBytes(bytes);
+    const auto picture = readers::JpegPicture::fromBytes(bytes);
     if (!picture.ok())
         return 0;
     const auto image = picture.value().decodeTopLeft(QSize(316, 120));

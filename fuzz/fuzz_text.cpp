@@ -1,5 +1,5 @@
 // Bytes of a text file -> its lines, within a capacity.
-#include "content/text_file.h"
+#include "readers/text_file.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The first byte picks a small capacity, so both sides of it are reached.
     const qsizetype capacity = data[0] * 16;
     const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
-    const auto lines = content::textLinesWithin(bytes, capacity);
+    const auto lines = readers::textLinesWithin(bytes, capacity);
     if (lines.ok()) {
         qsizetype characters = 0;
         for (const QString &line : lines.value()) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form12.h"
 #include "app/start_up.h"
 #include "toolkit/application.h"
@@ -7,7 +8,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    prepareApplication();
-    TForm12 Form12;
+    orvanta::prepareApplication();
+    orvanta::TForm12 Form12;
     return tk::Application().Run(Form12);
 }

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <jpeglib.h>
 
+using namespace orvanta;
+
 namespace fixtures {
 
 QByteArray jpeg(const QImage &source, JpegKind kind, int quality)
@@ -148,7 +150,7 @@ void ContentFolder::fillComplete() const
 {
     write(QStringLiteral("STANDART/введение.txt"), cp1251(QStringLiteral("Введение\r\nВторая строка")));
     write(QStringLiteral("risunok/0_0_0_0.jpg"), solidJpeg(316, 120, colourFor(QStringLiteral("risunok/0_0_0_0.jpg"))));
-    for (const QString &entry : CatalogueEntries()) {
+    for (const QString &entry : catalogueEntries()) {
         if (entry.trimmed().isEmpty())
             continue;
         QString code = entry.left(9).section(u' ', 0, 0).replace(u'.', u'_');

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QTest>
 
+using namespace orvanta;
+
 namespace {
 
 // Positions in the list, from 0.
@@ -48,7 +50,7 @@ struct Catalogue {
 class CatalogueTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void selection_data();
     void selection();
     void blankRowsChangeNothing_data();
@@ -130,7 +132,7 @@ void CatalogueTest::selection()
     c.choose(position);
 
     QCOMPARE(c.reports, QStringList());
-    QCOMPARE(c.form.SelectedEntry, CatalogueEntries().at(position));
+    QCOMPARE(c.form.SelectedEntry, catalogueEntries().at(position));
     QCOMPARE(c.form.EntryPrefix, c.form.SelectedEntry.left(9));
     QCOMPARE(c.form.DescriptionPath, descriptionPath);
     QTEST(c.form.EntryClass, "entryClass");
@@ -231,7 +233,7 @@ void CatalogueTest::failedSelection()
     QFETCH(QString, report);
     QCOMPARE(c.reports, QStringList{report});
     // Steps before the failed read stay done, later ones are not done.
-    QCOMPARE(c.form.SelectedEntry, CatalogueEntries().at(position));
+    QCOMPARE(c.form.SelectedEntry, catalogueEntries().at(position));
     QCOMPARE(c.form.Memo2.Top(), 70);
     QCOMPARE(c.form.Memo2.Height(), 226);
     QTEST(c.form.Memo2.Text(), "description");
@@ -336,7 +338,7 @@ void CatalogueTest::choosingWithTheKeyboard()
     c.form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(c.form.widget()));
     c.form.ComboBox1.DropDown();
-    auto *view = static_cast<QComboBox *>(c.form.ComboBox1.widget())->view();
+    QWidget *view = c.form.ComboBox1.ListWidget();
     QTRY_VERIFY(view->isVisible());
     // Nothing is chosen yet: the first Down goes to the first entry.
     QTest::keyClick(view, Qt::Key_Down);

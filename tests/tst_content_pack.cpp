@@ -1,7 +1,7 @@
 #include "app/form12.h"
 #include "catalogue/catalogue_entries.h"
-#include "content/jpeg_picture.h"
-#include "content/text_file.h"
+#include "readers/jpeg_picture.h"
+#include "readers/text_file.h"
 #include "toolkit/application.h"
 
 #include <QDir>
@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <QTest>
+
+using namespace orvanta;
 
 namespace {
 
@@ -23,7 +25,7 @@ struct Standard {
 QList<Standard> standards()
 {
     QList<Standard> list;
-    for (const QString &entry : CatalogueEntries()) {
+    for (const QString &entry : catalogueEntries()) {
         if (entry.trimmed().isEmpty())
             continue;
         Standard s;
@@ -42,13 +44,13 @@ QSet<QString> expectedFiles()
     QSet<QString> files{QStringLiteral("STANDART/введение.txt"), QStringLiteral("risunok/0_0_0_0.jpg")};
     QSet<QString> noPicture;
     for (int i = 1; i <= NoPictureFileCount; ++i)
-        noPicture.insert(NoPictureFileName(i));
+        noPicture.insert(noPictureFileName(i));
     for (const Standard &s : standards()) {
         files.insert(QStringLiteral("STANDART/%1.txt").arg(s.code));
         if (s.number.startsWith(u'3') || s.number.startsWith(u'5') || noPicture.contains(s.code + QStringLiteral(".txt")))
             continue;
         const QString base = s.number.left(5).replace(u'.', u'_');
-        const int count = IllustrationCountOf(base).toInt();
+        const int count = illustrationCountOf(base).toInt();
         for (int n = 1; n <= count; ++n)
             files.insert(QStringLiteral("risunok/%1_%2.jpg").arg(base).arg(n));
     }
@@ -75,7 +77,7 @@ QByteArray bytesOf(const QString &path)
 class ContentPackTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QVERIFY(QDir::setCurrent(QStringLiteral(ORVANTA_CONTENT_DIR))); }
     void everyFileAskedForIsThere();
     void nothingLeftOver();
@@ -127,7 +129,7 @@ void ContentPackTest::textsAreCodePage1251WithCrLf()
         const QByteArray bytes = bytesOf(file);
         QVERIFY2(!bytes.isEmpty(), qPrintable(file));
         QVERIFY2(!bytes.contains('\0'), qPrintable(file));
-        QVERIFY2(bytes.size() <= content::MemoCapacity, qPrintable(file));
+        QVERIFY2(bytes.size() <= readers::MemoCapacity, qPrintable(file));
         QVERIFY2(bytes.count('\n') == bytes.count("\r\n") && bytes.count('\r') == bytes.count("\r\n"),
                  qPrintable(file + QStringLiteral(": line ends other than CR LF")));
         QStringDecoder decoder("windows-1251");
@@ -141,7 +143,7 @@ void ContentPackTest::picturesFitThePane()
     for (const QString &file : expectedFiles()) {
         if (!file.endsWith(u".jpg"))
             continue;
-        const auto picture = content::JpegPicture::fromBytes(bytesOf(file));
+        const auto picture = readers::JpegPicture::fromBytes(bytesOf(file));
         QVERIFY2(picture.ok(), qPrintable(file + QStringLiteral(": ") + picture.error()));
         const QSize size = picture.value().size();
         QVERIFY2(size.width() <= 316 && size.height() <= 120 && !size.isEmpty(), qPrintable(file));
@@ -154,7 +156,7 @@ void ContentPackTest::descriptionsStartWithNumberAndTitle()
 {
     for (const Standard &s : standards()) {
         const QString path = QStringLiteral("STANDART/%1.txt").arg(s.code);
-        const auto lines = content::readTextLines(path);
+        const auto lines = readers::readTextLines(path);
         QVERIFY2(lines.ok(), qPrintable(path));
         QCOMPARE(lines.value().value(0), s.number + u' ' + s.title);
         QVERIFY2(lines.value().join(u'\n').size() > 800, qPrintable(path + QStringLiteral(" is too short")));
@@ -168,7 +170,7 @@ void ContentPackTest::relatedStandardsExist()
         numbers.insert(s.number);
     const QRegularExpression number(QStringLiteral("\\d(\\.\\d+){2,3}\\."));
     for (const Standard &s : standards()) {
-        const auto lines = content::readTextLines(QStringLiteral("STANDART/%1.txt").arg(s.code));
+        const auto lines = readers::readTextLines(QStringLiteral("STANDART/%1.txt").arg(s.code));
         const QStringList related = lines.value().filter(QRegularExpression(QStringLiteral("^Связанные стандарты:")));
         QVERIFY2(related.size() == 1, qPrintable(s.number));
         auto it = number.globalMatch(related.first());
@@ -185,7 +187,7 @@ void ContentPackTest::relatedStandardsExist()
 void ContentPackTest::trainingProblemsLeadToTheirRecommendations()
 {
     tk::Application().setReportHook([](const QString &text) { QFAIL(qPrintable(text)); });
-    const auto lines = content::readTextLines(QStringLiteral("STANDART/введение.txt"));
+    const auto lines = readers::readTextLines(QStringLiteral("STANDART/введение.txt"));
     QVERIFY(lines.ok());
     int problems = 0;
     QString answers;

@@ -1,6 +1,6 @@
-#include "content/jpeg_picture.h"
-#include "content/picture_file.h"
-#include "content/text_file.h"
+#include "readers/jpeg_picture.h"
+#include "readers/picture_file.h"
+#include "readers/text_file.h"
 #include "fixtures.h"
 #include "toolkit/application.h"
 #include "toolkit/error.h"
@@ -11,12 +11,13 @@
 #include <QTest>
 #include <QWidget>
 
+
 using fixtures::JpegKind;
 
 class ContentReadersTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void lineEnds_data();
     void lineEnds();
     void textFailures_data();
@@ -63,7 +64,7 @@ void ContentReadersTest::lineEnds_data()
 void ContentReadersTest::lineEnds()
 {
     QFETCH(QByteArray, bytes);
-    QTEST(content::decodeTextLines(bytes), "lines");
+    QTEST(readers::decodeTextLines(bytes), "lines");
 }
 
 void ContentReadersTest::textFailures_data()
@@ -88,7 +89,7 @@ void ContentReadersTest::textFailures()
     fixtures::ContentFolder folder;
     if (!bytes.isEmpty())
         folder.write(path, bytes);
-    const auto lines = content::readTextLines(path, 16);
+    const auto lines = readers::readTextLines(path, 16);
     QCOMPARE(lines.ok(), error.isEmpty());
     if (!lines.ok())
         QCOMPARE(lines.error(), error);
@@ -101,9 +102,9 @@ void ContentReadersTest::memoKeepsTextOnFailure()
     tk::TMemo memo(&window);
     folder.write(QStringLiteral("STANDART/a.txt"), "first\r\nsecond");
     memo.LoadFromFile(QStringLiteral("STANDART/a.txt"));
-    QCOMPARE(memo.Lines(), QStringList({"first", "second"}));
+    QCOMPARE(memo.Lines(), QStringList({QStringLiteral("first"), QStringLiteral("second")}));
     QVERIFY_THROWS_EXCEPTION(tk::Error, memo.LoadFromFile(QStringLiteral("STANDART/b.txt")));
-    QCOMPARE(memo.Lines(), QStringList({"first", "second"}));
+    QCOMPARE(memo.Lines(), QStringList({QStringLiteral("first"), QStringLiteral("second")}));
     folder.write(QStringLiteral("STANDART/empty.txt"), QByteArray());
     memo.LoadFromFile(QStringLiteral("STANDART/empty.txt"));
     QCOMPARE(memo.Text(), QString());
@@ -139,7 +140,7 @@ void ContentReadersTest::headerErrors()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, atLoad);
     QFETCH(QString, atDrawing);
-    auto picture = content::JpegPicture::fromBytes(bytes);
+    auto picture = readers::JpegPicture::fromBytes(bytes);
     QCOMPARE(picture.ok(), atLoad.isEmpty());
     if (!picture.ok()) {
         QCOMPARE(picture.error(), atLoad);
@@ -166,7 +167,7 @@ void ContentReadersTest::colourSpaces()
 {
     QFETCH(int, kind);
     QFETCH(QColor, colour);
-    auto picture = content::JpegPicture::fromBytes(fixtures::solidJpeg(24, 24, colour, JpegKind(kind)));
+    auto picture = readers::JpegPicture::fromBytes(fixtures::solidJpeg(24, 24, colour, JpegKind(kind)));
     QVERIFY(picture.ok());
     const auto image = picture.value().decodeTopLeft(QSize(316, 120));
     QVERIFY(image.ok());
@@ -196,7 +197,7 @@ void ContentReadersTest::decodesOnlyThePane()
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
             source.setPixelColor(x, y, Qt::black);
-    auto jpeg = content::JpegPicture::fromBytes(fixtures::jpeg(source));
+    auto jpeg = readers::JpegPicture::fromBytes(fixtures::jpeg(source));
     QVERIFY(jpeg.ok());
     QCOMPARE(jpeg.value().size(), picture);
     const auto image = jpeg.value().decodeTopLeft(QSize(316, 120));
@@ -211,7 +212,7 @@ void ContentReadersTest::truncatedIsFilledIn()
     QImage source(200, 200, QImage::Format_RGB32);
     source.fill(QColor(10, 200, 10));
     const QByteArray whole = fixtures::jpeg(source);
-    auto picture = content::JpegPicture::fromBytes(whole.left(whole.size() / 2));
+    auto picture = readers::JpegPicture::fromBytes(whole.left(whole.size() / 2));
     QVERIFY(picture.ok());
     const auto image = picture.value().decodeTopLeft(QSize(316, 120));
     QVERIFY(image.ok());
@@ -239,7 +240,7 @@ void ContentReadersTest::hugePictures()
     QFETCH(bool, shown);
     const QByteArray bytes =
         fixtures::withClaimedSize(fixtures::solidJpeg(64, 64, Qt::blue, JpegKind(kind)), side, side);
-    auto picture = content::JpegPicture::fromBytes(bytes);
+    auto picture = readers::JpegPicture::fromBytes(bytes);
     QVERIFY(picture.ok());
     QCOMPARE(picture.value().size(), QSize(side, side));
     const auto image = picture.value().decodeTopLeft(QSize(316, 120));
@@ -267,7 +268,7 @@ void ContentReadersTest::extensions()
     QFETCH(QString, error);
     fixtures::ContentFolder folder;
     folder.write(name, fixtures::solidJpeg(8, 8, Qt::green));
-    const auto picture = content::loadPictureFile(name);
+    const auto picture = readers::loadPictureFile(name);
     QCOMPARE(picture.ok(), error.isEmpty());
     if (!picture.ok())
         QCOMPARE(picture.error(), error);

@@ -9,6 +9,8 @@
 #include <set>
 #include <tuple>
 
+using namespace orvanta;
+
 namespace {
 
 enum Answer { No, Yes };
@@ -45,7 +47,7 @@ QList<Answer> parseAnswers(const QString &text)
 class QuestionnaireTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         tk::Application().setReportHook([](const QString &text) { QFAIL(qPrintable(text)); });
@@ -116,7 +118,7 @@ void QuestionnaireTest::shortestWalks()
     QCOMPARE(walk.size(), questions.size());
     for (qsizetype i = 0; i < walk.size(); ++i) {
         QVERIFY2(!atRecommendation(form), "the walk ended early");
-        QCOMPARE(form.Label1.Caption(), QuestionText(questions[i]));
+        QCOMPARE(form.Label1.Caption(), questionText(questions[i]));
         answer(form, walk[i]);
     }
     QVERIFY(atRecommendation(form));
@@ -200,9 +202,9 @@ void QuestionnaireTest::questionPlacement()
     TForm12 form;
     for (Answer a : parseAnswers(answers))
         answer(form, a);
-    QCOMPARE(form.Label1.Caption(), QuestionText(question));
-    QCOMPARE(form.Label3.Caption(), QuestionText(question + 1));
-    QCOMPARE(form.Label4.Caption(), QuestionText(question + 2));
+    QCOMPARE(form.Label1.Caption(), questionText(question));
+    QCOMPARE(form.Label3.Caption(), questionText(question + 1));
+    QCOMPARE(form.Label4.Caption(), questionText(question + 2));
     QCOMPARE(form.Label1.Left(), questionLeft);
     QCOMPARE(form.Label3.Left(), yesHintLeft);
     QCOMPARE(form.Label4.Left(), noHintLeft);
@@ -227,7 +229,7 @@ void QuestionnaireTest::fourLineQuestion()
     } lines[] = {{form.Label1, 2, 137}, {form.Label2, 3, 133}, {form.Label3, 4, 133}, {form.Label4, 5, 144}};
     for (const auto &line : lines) {
         QVERIFY(line.label.Visible());
-        QCOMPARE(line.label.Caption(), QuestionText(line.entry));
+        QCOMPARE(line.label.Caption(), questionText(line.entry));
         QCOMPARE(line.label.Left(), line.left);
     }
 }
@@ -249,7 +251,7 @@ void QuestionnaireTest::pathFlagsAtQuestion12()
     TForm12 form;
     for (Answer a : parseAnswers(answers))
         answer(form, a);
-    QCOMPARE(form.Label1.Caption(), QuestionText(12));
+    QCOMPARE(form.Label1.Caption(), questionText(12));
     QTEST(int(form.FieldComplete), "fieldComplete");
     QTEST(int(form.HarmfulWhenIncomplete), "harmfulWhenIncomplete");
     QTEST(int(form.HarmfulWhenComplete), "harmfulWhenComplete");
@@ -286,9 +288,9 @@ void QuestionnaireTest::yesThenNoAtFourLineQuestion()
     TForm12 form;
     form.Button1Click();
     form.Button2Click();
-    QCOMPARE(form.Label1.Caption(), QuestionText(6));
+    QCOMPARE(form.Label1.Caption(), questionText(6));
     QVERIFY(!form.Label2.Visible());
-    QCOMPARE(stateOf(form), ScreenState(QuestionText(6), 0, 0, 0));
+    QCOMPARE(stateOf(form), ScreenState(questionText(6), 0, 0, 0));
 }
 
 void QuestionnaireTest::tablesFilledOnlyByFirstAnswer()
@@ -296,9 +298,9 @@ void QuestionnaireTest::tablesFilledOnlyByFirstAnswer()
     TForm12 form;
     QVERIFY(form.QuestionTable[1].isEmpty());
     QVERIFY(form.NoPictureFiles[1].isEmpty());
-    QCOMPARE(form.Label1.Caption(), FirstQuestion());
+    QCOMPARE(form.Label1.Caption(), firstQuestion());
     form.Button2Click();
-    QCOMPARE(form.QuestionTable[1], FirstQuestion());
+    QCOMPARE(form.QuestionTable[1], firstQuestion());
     QCOMPARE(form.NoPictureFiles[24], QStringLiteral("2_2_1.txt"));
 }
 

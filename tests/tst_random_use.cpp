@@ -15,6 +15,8 @@
 
 #include <malloc.h>
 
+using namespace orvanta;
+
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool heapIsOurs = false; // the sanitizer keeps the heap its own way
 #else
@@ -72,8 +74,6 @@ struct Session {
         missing.insert(QStringLiteral("STANDART/1_1_5.txt"));
     }
 
-    QPushButton *button(const tk::TButton &b) const { return static_cast<QPushButton *>(b.widget()); }
-
     void event()
     {
         const quint32 kind = random.bounded(10u);
@@ -82,23 +82,20 @@ struct Session {
             log.removeFirst();
         const tk::TButton *buttons[] = {&form.Button1, &form.Button2, &form.Button3,
                                         &form.Button4, &form.Button5, &form.Button6};
-        auto *combo = static_cast<QComboBox *>(form.ComboBox1.widget());
+        tk::TComboBox &combo = form.ComboBox1;
         switch (kind) {
         case 0:
         case 1:
         case 2: { // a click on one of the buttons, whatever its state
             const tk::TButton *b = buttons[random.bounded(6u)];
             if (b->Visible())
-                QTest::mouseClick(button(*b), Qt::LeftButton);
+                QTest::mouseClick(b->widget(), Qt::LeftButton);
             break;
         }
         case 3:
         case 4: // a choice in the catalogue
-            if (combo->isVisible()) {
-                const int index = int(random.bounded(quint32(combo->count())));
-                combo->setCurrentIndex(index);
-                Q_EMIT combo->activated(index);
-            }
+            if (combo.Visible())
+                combo.Choose(int(random.bounded(quint32(combo.Items().size()))));
             break;
         case 5: { // a key on whatever has the focus
             const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Escape,
@@ -108,8 +105,8 @@ struct Session {
             break;
         }
         case 6: // the list dropped down or closed
-            if (combo->isVisible())
-                random.bounded(2u) ? form.ComboBox1.DropDown() : combo->hidePopup();
+            if (combo.Visible())
+                random.bounded(2u) ? combo.DropDown() : combo.CloseUp();
             break;
         default: // time passes: the window paints
             form.widget()->grab();
@@ -191,7 +188,7 @@ quint32 seed()
 class RandomUseTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void goodContentNeverReports();
     void badContentNeverBreaksTheWindow();
 };

@@ -12,10 +12,12 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace orvanta;
+
 class WindowTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         tk::Application().setTitle(QStringLiteral("Орванта"));
@@ -125,17 +127,14 @@ void WindowTest::captionsAndHints()
 
     const QStringList entries = [&] {
         QStringList list;
-        auto *combo = form.ComboBox1.widget();
-        for (int i = 0; i < combo->property("count").toInt(); ++i)
-            list.append(static_cast<QComboBox *>(combo)->itemText(i));
-        return list;
+        return form.ComboBox1.Items();
     }();
     QCOMPARE(entries.size(), 89);
     QCOMPARE(entries.first(), QStringLiteral("1.1.1.   Синтез веполя"));
     QCOMPARE(entries[33], QStringLiteral("2.4.10.  Согласование ритмики в феполе"));
     QCOMPARE(entries[61], QStringLiteral("5.1.1.3. Вместо внутренней добавки используют наружную. "));
     QCOMPARE(entries[83], QStringLiteral("5.5.3.   Простейшие способы получения частиц вещества"));
-    QCOMPARE(entries.mid(84), QStringList({"", "", " ", " ", " "}));
+    QCOMPARE(entries.mid(84), QStringList({QString(), QString(), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}));
     QCOMPARE(form.ComboBox1.ItemIndex(), -1);
     QCOMPARE(form.ComboBox1.Text(), QString());
 }
@@ -239,7 +238,7 @@ void WindowTest::errorReportBox()
     });
     fixtures::ContentFolder empty;
     form.Button3.widget()->setFocus();
-    QTest::mouseClick(static_cast<QPushButton *>(form.Button3.widget()), Qt::LeftButton);
+    QTest::mouseClick(form.Button3.widget(), Qt::LeftButton);
     QCOMPARE(title, QStringLiteral("Орванта"));
     QCOMPARE(text, QStringLiteral("Cannot open file risunok/0_0_0_0.jpg."));
     QCOMPARE(icon, QMessageBox::Critical);

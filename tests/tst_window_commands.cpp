@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace orvanta;
+
 namespace {
 
 enum Mode { FirstQuestion_, MidWalk, Recommendation, CatalogueView };
@@ -67,7 +69,7 @@ void addModes()
 void verifyFirstQuestion(const Window &w)
 {
     const TForm12 &f = w.form;
-    QCOMPARE(f.Label1.Caption(), FirstQuestion());
+    QCOMPARE(f.Label1.Caption(), firstQuestion());
     QCOMPARE(f.Label1.Left(), 180);
     QVERIFY(f.Label1.Visible());
     QVERIFY(!f.Label2.Visible() && !f.Label3.Visible() && !f.Label4.Visible());
@@ -95,7 +97,7 @@ void verifyFirstQuestion(const Window &w)
 class WindowCommandsTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void reset_data() { addModes(); }
     void reset();
     void info_data() { addModes(); }
@@ -117,7 +119,7 @@ void WindowCommandsTest::reset()
     verifyFirstQuestion(w);
     // A new walk starts from the first question.
     w.run(&TForm12::Button2Click);
-    QCOMPARE(w.form.Label1.Caption(), QuestionText(6));
+    QCOMPARE(w.form.Label1.Caption(), questionText(6));
 }
 
 void WindowCommandsTest::info()
@@ -132,7 +134,7 @@ void WindowCommandsTest::info()
     QVERIFY(f.Memo1.Visible());
     QCOMPARE(f.Memo1.Top(), 5);
     QCOMPARE(f.Memo1.Height(), 291);
-    QCOMPARE(f.Memo1.Lines(), QStringList({"Введение", "Вторая строка"}));
+    QCOMPARE(f.Memo1.Lines(), QStringList({QStringLiteral("Введение"), QStringLiteral("Вторая строка")}));
     QVERIFY(!f.Memo2.Visible());
     QCOMPARE(f.Memo2.Text(), QString());
     QCOMPARE(f.Memo2.Top(), 110);
@@ -145,7 +147,7 @@ void WindowCommandsTest::info()
     QVERIFY(!f.Button5.Visible());
     QVERIFY(!f.Button6.Visible());
     QVERIFY(!f.ComboBox1.Visible());
-    QCOMPARE(f.Label1.Caption(), FirstQuestion());
+    QCOMPARE(f.Label1.Caption(), firstQuestion());
     QCOMPARE(f.Label1.Left(), 180);
     QVERIFY(!f.Label2.Visible() && !f.Label3.Visible() && !f.Label4.Visible());
     QCOMPARE(f.Label5.Caption(), QString());
@@ -165,11 +167,11 @@ void WindowCommandsTest::infoScreenLocksTheQuestionnaire()
     QVERIFY(QTest::qWaitForWindowExposed(w.form.widget()));
     w.run(&TForm12::Button4Click);
     for (const tk::TButton *locked : {&w.form.Button1, &w.form.Button2, &w.form.Button3})
-        QTest::mouseClick(static_cast<QPushButton *>(locked->widget()), Qt::LeftButton);
-    QCOMPARE(w.form.Label1.Caption(), FirstQuestion());
+        QTest::mouseClick(locked->widget(), Qt::LeftButton);
+    QCOMPARE(w.form.Label1.Caption(), firstQuestion());
     QCOMPARE(w.form.Button4.Caption(), QStringLiteral("Выход"));
     QVERIFY(w.form.Memo1.Visible());
-    QTest::mouseClick(static_cast<QPushButton *>(w.form.Button4.widget()), Qt::LeftButton);
+    QTest::mouseClick(w.form.Button4.widget(), Qt::LeftButton);
     verifyFirstQuestion(w);
 }
 
@@ -215,12 +217,12 @@ void WindowCommandsTest::failures_data()
     QTest::addColumn<QStringList>("introduction");
 
     const QString missingBlank = QStringLiteral("Cannot open file risunok/0_0_0_0.jpg.");
-    const QString question12 = QuestionText(12);
-    const QString question9 = QuestionText(9);
+    const QString question12 = questionText(12);
+    const QString question9 = questionText(9);
     const QStringList intro{"Введение", "Вторая строка"};
     // Reset stops before putting the first question back.
     QTest::newRow("Reset, blank missing, at the first question")
-        << int(FirstQuestion_) << true << Blank << QByteArray() << missingBlank << FirstQuestion() << 180
+        << int(FirstQuestion_) << true << Blank << QByteArray() << missingBlank << firstQuestion() << 180
         << QString() << QStringList();
     QTest::newRow("Reset, blank missing, mid-walk")
         << int(MidWalk) << true << Blank << QByteArray() << missingBlank << question9 << 224 << QString()
@@ -234,13 +236,13 @@ void WindowCommandsTest::failures_data()
     // Info shows its screen whole but for what failed.
     QTest::newRow("Info, introduction missing")
         << int(CatalogueView) << false << Introduction << QByteArray()
-        << "Cannot open file STANDART/введение.txt." << FirstQuestion() << 180 << "risunok/1_1_1_3.jpg"
+        << "Cannot open file STANDART/введение.txt." << firstQuestion() << 180 << "risunok/1_1_1_3.jpg"
         << QStringList();
     QTest::newRow("Info, introduction too large")
         << int(Recommendation) << false << Introduction << QByteArray(2 * 1024 * 1024, 'x')
-        << "Text exceeds memo capacity." << FirstQuestion() << 180 << QString() << QStringList();
+        << "Text exceeds memo capacity." << firstQuestion() << 180 << QString() << QStringList();
     QTest::newRow("Info, blank missing")
-        << int(CatalogueView) << false << Blank << QByteArray() << missingBlank << FirstQuestion() << 180
+        << int(CatalogueView) << false << Blank << QByteArray() << missingBlank << firstQuestion() << 180
         << "risunok/1_1_1_3.jpg" << intro;
 }
 
@@ -287,7 +289,7 @@ void WindowCommandsTest::failures()
     QCOMPARE(w.form.Button4.Caption(), QStringLiteral("Инфо"));
     QVERIFY(!w.form.Memo1.Visible());
     QVERIFY(w.form.Memo2.Visible());
-    QCOMPARE(w.form.Label1.Caption(), FirstQuestion());
+    QCOMPARE(w.form.Label1.Caption(), firstQuestion());
 }
 
 QTEST_MAIN(WindowCommandsTest)

@@ -6,6 +6,8 @@
 
 #include <QColor>
 
+namespace orvanta {
+
 namespace {
 const QColor clPurple(128, 0, 128);
 }
@@ -24,7 +26,7 @@ TForm12::TForm12()
     Bevel4.setBounds(0, 300, 556, 131);
 
     Label1.setBounds(180, 5, 242, 13);
-    Label1.setCaption(FirstQuestion());
+    Label1.setCaption(firstQuestion());
     Label2.setBounds(288, 20, 32, 13);
     Label2.setCaption(QStringLiteral("Label2"));
     Label2.setVisible(false);
@@ -59,7 +61,7 @@ TForm12::TForm12()
     ComboBox1.setBounds(0, 45, 631, 22);
     ComboBox1.setItemHeight(16);
     ComboBox1.setDropDownCount(23);
-    ComboBox1.setItems(CatalogueEntries());
+    ComboBox1.setItems(catalogueEntries());
     ComboBox1.setVisible(false);
     ComboBox1.setAccessibleName(QStringLiteral("Каталог стандартов"));
     ComboBox1.OnChange = [this] { ComboBox1Change(); };
@@ -100,3 +102,5 @@ TForm12::TForm12()
     setFocus(Button1);
     Fit();
 }
+
+} // namespace orvanta

@@ -10,6 +10,8 @@
 #include "toolkit/memo.h"
 #include "toolkit/status_bar.h"
 
+namespace orvanta {
+
 // The program's one window.
 class TForm12 : public tk::TForm, public Unit12 {
 public:
@@ -55,3 +57,5 @@ private:
     void recommend(const QString &recommendation);
     void clearPathFlags();
 };
+
+} // namespace orvanta

@@ -6,11 +6,15 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+namespace orvanta {
+
 void prepareApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("orvanta"));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(orvanta::ApplicationVersion));
-    qApp->setProperty("productVersion", QString::fromLatin1(orvanta::ProductVersionText));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(ApplicationVersion));
+    qApp->setProperty("productVersion", QString::fromLatin1(ProductVersionText));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.orvanta.Orvanta"));
     tk::Application().setTitle(QStringLiteral("Орванта"));
 }
+
+} // namespace orvanta

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace orvanta {
+
 // The application's names, version and title, set before the window is
 // created.
 void prepareApplication();
+
+} // namespace orvanta

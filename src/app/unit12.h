@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+namespace orvanta {
+
 // The window's data besides its controls. Every window starts from these
 // values; the tables stay empty until the first answer fills them.
 struct Unit12 {
@@ -29,3 +31,5 @@ struct Unit12 {
     bool NoPicture = false;
     QString PictureCount;
 };
+
+} // namespace orvanta

@@ -1,7 +1,9 @@
 #include "app/form12.h"
 
-#include "content/content_paths.h"
+#include "catalogue/content_paths.h"
 #include "questionnaire/question_texts.h"
+
+namespace orvanta {
 
 void TForm12::clearPathFlags()
 {
@@ -26,10 +28,10 @@ void TForm12::Button3Click()
     Memo2.setTop(110);
     Bevel3.setHeight(66);
     Button6.setVisible(false);
-    Image1.LoadFromFile(content::BlankPicturePath);
+    Image1.LoadFromFile(BlankPicturePath);
     // Its place at start, not where centring would put it.
     Label1.setLeft(180);
-    Label1.setCaption(FirstQuestion());
+    Label1.setCaption(firstQuestion());
 }
 
 void TForm12::Button4Click()
@@ -45,7 +47,7 @@ void TForm12::Button4Click()
         Button5.setVisible(false);
         Button6.setVisible(false);
         Label1.setLeft(180);
-        Label1.setCaption(FirstQuestion());
+        Label1.setCaption(firstQuestion());
         Label1.setVisible(true);
         Label2.setVisible(false);
         Label3.setVisible(false);
@@ -59,8 +61,8 @@ void TForm12::Button4Click()
         Memo2.setTop(110);
         Memo2.setVisible(!Memo2.Visible());
         Bevel3.setHeight(66);
-        Memo1.LoadFromFile(content::IntroductionPath);
-        Image1.LoadFromFile(content::BlankPicturePath);
+        Memo1.LoadFromFile(IntroductionPath);
+        Image1.LoadFromFile(BlankPicturePath);
         return;
     }
     Button5.setVisible(true);
@@ -80,3 +82,5 @@ void TForm12::Button5Click()
         return;
     Close();
 }
+
+} // namespace orvanta

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+namespace orvanta {
+
 namespace {
 
 constexpr std::array<const char *, 89> Entries = {
@@ -116,7 +118,7 @@ constexpr std::array<std::pair<const char *, const char *>, 7> SeveralIllustrati
 
 } // namespace
 
-QStringList CatalogueEntries()
+QStringList catalogueEntries()
 {
     QStringList entries;
     entries.reserve(qsizetype(Entries.size()));
@@ -125,9 +127,9 @@ QStringList CatalogueEntries()
     return entries;
 }
 
-QString NoPictureFileName(int index) { return QString::fromLatin1(NoPictureFiles.at(std::size_t(index - 1))); }
+QString noPictureFileName(int index) { return QString::fromLatin1(NoPictureFiles.at(std::size_t(index - 1))); }
 
-QString IllustrationCountOf(const QString &pictureBase)
+QString illustrationCountOf(const QString &pictureBase)
 {
     QString count = QStringLiteral("1");
     for (const auto &[key, several] : SeveralIllustrations) {
@@ -136,3 +138,5 @@ QString IllustrationCountOf(const QString &pictureBase)
     }
     return count;
 }
+
+} // namespace orvanta

@@ -3,14 +3,18 @@
 #include <QString>
 #include <QStringList>
 
+namespace orvanta {
+
 // The catalogue's 89 rows: the 84 standards, each its number padded with
 // blanks to nine characters and its title, then five blank rows.
-QStringList CatalogueEntries();
+QStringList catalogueEntries();
 
 // The descriptions whose standards show the blank picture, indexes 1 to 24.
 inline constexpr int NoPictureFileCount = 24;
-QString NoPictureFileName(int index);
+QString noPictureFileName(int index);
 
 // How many illustrations a picture base has: "2" or "3" for the few that
 // have several, "1" for every other.
-QString IllustrationCountOf(const QString &pictureBase);
+QString illustrationCountOf(const QString &pictureBase);
+
+} // namespace orvanta

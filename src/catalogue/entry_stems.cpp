@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace orvanta {
+
 QString standardCodeOf(const QString &entryPrefix)
 {
     QString code;
@@ -20,3 +22,5 @@ bool namesNoStandard(const QString &entry)
 {
     return std::all_of(entry.begin(), entry.end(), [](QChar c) { return c == u' '; });
 }
+
+} // namespace orvanta

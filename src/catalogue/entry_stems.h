@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace orvanta {
+
 // The file-name stems a catalogue entry's text gives.
 
 // The standard's number before the first blank of the entry's first nine
@@ -15,3 +17,5 @@ QString pictureBaseOf(const QString &entry);
 
 // A row of the list that names no standard: empty, or blanks only.
 bool namesNoStandard(const QString &entry);
+
+} // namespace orvanta

@@ -1,14 +1,16 @@
 #include "catalogue/picture_description.h"
 
 #include "catalogue/catalogue_entries.h"
-#include "content/content_paths.h"
+#include "catalogue/content_paths.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 
+namespace orvanta {
+
 QString describePictureFile(const QString &fileName)
 {
-    if (fileName == content::BlankPicturePath)
+    if (fileName == BlankPicturePath)
         return QStringLiteral("Пустая панель рисунка");
     static const QRegularExpression illustration(QStringLiteral("^(\\d)_(\\d)_(\\d)_(\\d)$"));
     const auto match = illustration.match(QFileInfo(fileName).completeBaseName());
@@ -16,7 +18,7 @@ QString describePictureFile(const QString &fileName)
         return QStringLiteral("Рисунок");
     const QString base = match.captured(1) + u'_' + match.captured(2) + u'_' + match.captured(3);
     return QStringLiteral("Рисунок %1 из %2 к стандарту %3.%4.%5.")
-        .arg(match.captured(4), IllustrationCountOf(base), match.captured(1), match.captured(2),
+        .arg(match.captured(4), illustrationCountOf(base), match.captured(1), match.captured(2),
              match.captured(3));
 }
 
@@ -27,3 +29,5 @@ QString describeLegend()
         "два вещества В1 и В2 с двойной стрелкой; вещество В1 и поле П с пунктирной стрелкой. "
         "Полный веполь: треугольник, поле П вверху, вещества В1 и В2 внизу.");
 }
+
+} // namespace orvanta

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace orvanta {
+
 namespace {
 
 // The blanks inside the hint lines line up their dashes on screen.
@@ -66,6 +68,8 @@ constexpr std::array<const char *, QuestionTableSize> Texts = {
 
 } // namespace
 
-QString QuestionText(int entry) { return QString::fromUtf8(Texts.at(std::size_t(entry - 1))); }
+QString questionText(int entry) { return QString::fromUtf8(Texts.at(std::size_t(entry - 1))); }
 
-QString FirstQuestion() { return QStringLiteral("Относится ли задача к задачам на измерение?"); }
+QString firstQuestion() { return QStringLiteral("Относится ли задача к задачам на измерение?"); }
+
+} // namespace orvanta

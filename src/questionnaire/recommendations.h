@@ -2,8 +2,10 @@
 
 #include <QString>
 
+namespace orvanta {
+
 // The texts that end a walk of the questionnaire.
-namespace Recommendations {
+namespace recommendations {
 inline const QString Group41 = QStringLiteral("Применить стандарты группы 4.1.");
 inline const QString S111to116orGroup42 = QStringLiteral("Применить стандарты 1.1.1.+1.1.6. или гр.4.2.");
 inline const QString S117_118_123 = QStringLiteral("Применить стандарты 1.1.7., 1.1.8., 1.2.3.");
@@ -25,4 +27,6 @@ inline const QString S241_441 = QStringLiteral("Применить станда�
 inline const QString S245_443 = QStringLiteral("Применить стандарты 2.4.5., 4.4.3.");
 inline const QString S246_444 = QStringLiteral("Применить стандарты 2.4.6., 4.4.4.");
 inline const QString S2411_2412 = QStringLiteral("Применить стандарты 2.4.11., 2.4.12.");
-} // namespace Recommendations
+} // namespace recommendations
+
+} // namespace orvanta

@@ -26,6 +26,8 @@ TButton::TButton(QWidget *parent)
 QString TButton::Caption() const { return button_->text(); }
 void TButton::setCaption(const QString &caption) { button_->setText(caption); }
 
+void TButton::Click() { button_->click(); }
+
 QString TButton::Hint() const { return button_->toolTip(); }
 
 void TButton::setHint(const QString &hint)

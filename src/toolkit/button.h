@@ -21,6 +21,9 @@ public:
 
     std::function<void()> OnClick;
 
+    // For tests: a click as the user makes it, through the same path.
+    void Click();
+
 private:
     QPushButton *button_;
 };

@@ -120,5 +120,22 @@ void TComboBox::setItemIndex(int index) { list_->setCurrentIndex(index); }
 
 void TComboBox::DropDown() { list_->showPopup(); }
 bool TComboBox::DroppedDown() const { return list_->droppedDown; }
+void TComboBox::CloseUp() { list_->hidePopup(); }
+
+QStringList TComboBox::Items() const
+{
+    QStringList items;
+    for (int i = 0; i < list_->count(); ++i)
+        items.append(list_->itemText(i));
+    return items;
+}
+
+void TComboBox::Choose(int index)
+{
+    list_->setCurrentIndex(index);
+    Q_EMIT list_->activated(index);
+}
+
+QWidget *TComboBox::ListWidget() const { return list_->view(); }
 
 } // namespace tk

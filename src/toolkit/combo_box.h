@@ -26,6 +26,14 @@ public:
 
     void DropDown();
     bool DroppedDown() const;
+    void CloseUp();
+
+    // For tests: the rows, a choice made as a user makes it (the entry
+    // selected, then OnChange), and the dropped-down list's own widget,
+    // which takes the keys while it is open.
+    QStringList Items() const;
+    void Choose(int index);
+    QWidget *ListWidget() const;
 
     // Raised each time the user chooses an entry.
     std::function<void()> OnChange;

@@ -24,6 +24,9 @@ void TControl::setVisible(bool visible) { widget_->setVisible(visible); }
 bool TControl::Enabled() const { return widget_->isEnabled(); }
 void TControl::setEnabled(bool enabled) { widget_->setEnabled(enabled); }
 
+QString TControl::Name() const { return widget_->objectName(); }
+void TControl::setName(const QString &name) { widget_->setObjectName(name); }
+
 void TControl::setAccessibleName(const QString &name) { widget_->setAccessibleName(name); }
 
 void TControl::setAccessibleDescription(const QString &description)

@@ -32,6 +32,12 @@ public:
     void setAccessibleName(const QString &name);
     void setAccessibleDescription(const QString &description);
 
+    // The control's name, as the window calls it ("Button1"): tests and
+    // accessibility tools find it by this name.
+    QString Name() const;
+    void setName(const QString &name);
+
+    // For tests and the toolkit itself; the handlers never need it.
     QWidget *widget() const { return widget_; }
 
 protected:

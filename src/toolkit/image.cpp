@@ -1,7 +1,7 @@
 #include "toolkit/image.h"
 
-#include "content/file_bytes.h"
-#include "content/picture_file.h"
+#include "readers/file_bytes.h"
+#include "readers/picture_file.h"
 #include "toolkit/application.h"
 #include "toolkit/error.h"
 
@@ -19,7 +19,7 @@ public:
     using QWidget::QWidget;
 
     struct Source {
-        content::JpegPicture picture;
+        readers::JpegPicture picture;
         qreal density = 1.0;
     };
 
@@ -88,7 +88,7 @@ TImage::~TImage() = default;
 
 void TImage::LoadFromFile(const QString &path)
 {
-    auto picture = content::loadPictureFile(path);
+    auto picture = readers::loadPictureFile(path);
     if (!picture.ok())
         throw Error(picture.error());
     std::vector<PicturePane::Source> sources;
@@ -103,10 +103,10 @@ void TImage::setBuiltInPicture(const QString &resource, const QString &resource2
     std::vector<PicturePane::Source> sources;
     const std::pair<const QString &, qreal> candidates[] = {{resource, 1.0}, {resource2x, 2.0}};
     for (const auto &[name, density] : candidates) {
-        auto bytes = content::readFileBytes(name);
+        auto bytes = readers::readFileBytes(name);
         if (!bytes.ok())
             continue;
-        auto picture = content::JpegPicture::fromBytes(std::move(bytes).value());
+        auto picture = readers::JpegPicture::fromBytes(std::move(bytes).value());
         if (picture.ok())
             sources.push_back({std::move(picture).value(), density});
     }

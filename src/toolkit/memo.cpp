@@ -1,6 +1,6 @@
 #include "toolkit/memo.h"
 
-#include "content/text_file.h"
+#include "readers/text_file.h"
 #include "toolkit/error.h"
 #include "toolkit/window_font.h"
 
@@ -26,7 +26,7 @@ void TMemo::Clear() { edit_->clear(); }
 
 void TMemo::LoadFromFile(const QString &path)
 {
-    auto lines = content::readTextLines(path);
+    auto lines = readers::readTextLines(path);
     if (!lines.ok())
         throw Error(lines.error());
     edit_->setPlainText(lines.value().join(u'\n'));

@@ -19,6 +19,8 @@
 #include <tuple>
 #include <vector>
 
+using namespace orvanta;
+
 namespace {
 
 enum Answer { Yes, No };

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "content/outcome.h"
+#include "readers/outcome.h"
 
 #include <QByteArray>
 
 #include <limits>
 
-namespace content {
+namespace readers {
 
 // Reads a file's bytes, at most maxBytes of them. Anything that is not a
 // readable regular file fails with "Cannot open file <path>".
 Outcome<QByteArray> readFileBytes(const QString &path,
                                   qint64 maxBytes = std::numeric_limits<qint64>::max());
 
-} // namespace content
+} // namespace readers

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/outcome.h"
+#include "readers/outcome.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-namespace content {
+namespace readers {
 
 // The most a decoder may hold for one picture, as Qt allows for an image.
 inline constexpr std::size_t DecoderMemoryLimit = std::size_t(128) * 1024 * 1024;
@@ -36,4 +36,4 @@ private:
 
 QString jpegErrorMessage(int code);
 
-} // namespace content
+} // namespace readers

@@ -3,12 +3,14 @@
 #include "catalogue/catalogue_entries.h"
 #include "questionnaire/question_texts.h"
 
+namespace orvanta {
+
 void TForm12::ut1()
 {
     for (int entry = 1; entry <= QuestionTableSize; ++entry)
-        QuestionTable[entry] = QuestionText(entry);
+        QuestionTable[entry] = questionText(entry);
     for (int index = 1; index <= NoPictureFileCount; ++index)
-        NoPictureFiles[index] = NoPictureFileName(index);
+        NoPictureFiles[index] = noPictureFileName(index);
 }
 
 void TForm12::ut2()
@@ -43,3 +45,5 @@ void TForm12::showFourLineQuestion()
     // After ut2, which hides it.
     Label2.setVisible(true);
 }
+
+} // namespace orvanta

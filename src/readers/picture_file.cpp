@@ -1,10 +1,10 @@
-#include "content/picture_file.h"
+#include "readers/picture_file.h"
 
-#include "content/file_bytes.h"
+#include "readers/file_bytes.h"
 
 #include <QFileInfo>
 
-namespace content {
+namespace readers {
 
 Outcome<JpegPicture> loadPictureFile(const QString &path)
 {
@@ -19,4 +19,4 @@ Outcome<JpegPicture> loadPictureFile(const QString &path)
     return JpegPicture::fromBytes(std::move(bytes).value());
 }
 
-} // namespace content
+} // namespace readers

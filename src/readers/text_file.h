@@ -1,11 +1,11 @@
 #pragma once
 
-#include "content/outcome.h"
+#include "readers/outcome.h"
 
 #include <QByteArray>
 #include <QStringList>
 
-namespace content {
+namespace readers {
 
 // How much text a pane holds, in characters.
 inline constexpr qsizetype MemoCapacity = 1024 * 1024;
@@ -22,4 +22,4 @@ Outcome<QStringList> textLinesWithin(const QByteArray &bytes, qsizetype capacity
 // with "Text exceeds memo capacity" past `capacity` characters.
 Outcome<QStringList> readTextLines(const QString &path, qsizetype capacity = MemoCapacity);
 
-} // namespace content
+} // namespace readers

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-namespace content {
+namespace readers {
 
 // A read's result: a value, or the message that says why there is none.
 template <typename T>
@@ -30,4 +30,4 @@ private:
     QString error_;
 };
 
-} // namespace content
+} // namespace readers

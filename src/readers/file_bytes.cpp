@@ -1,11 +1,11 @@
-#include "content/file_bytes.h"
+#include "readers/file_bytes.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 
-namespace content {
+namespace readers {
 
 Outcome<QByteArray> readFileBytes(const QString &path, qint64 maxBytes)
 {
@@ -24,4 +24,4 @@ Outcome<QByteArray> readFileBytes(const QString &path, qint64 maxBytes)
     return bytes;
 }
 
-} // namespace content
+} // namespace readers

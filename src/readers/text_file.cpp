@@ -1,12 +1,12 @@
-#include "content/text_file.h"
+#include "readers/text_file.h"
 
-#include "content/file_bytes.h"
+#include "readers/file_bytes.h"
 
 #include <QStringDecoder>
 
 #include <array>
 
-namespace content {
+namespace readers {
 
 namespace {
 
@@ -82,4 +82,4 @@ Outcome<QStringList> readTextLines(const QString &path, qsizetype capacity)
     return textLinesWithin(bytes.value(), capacity);
 }
 
-} // namespace content
+} // namespace readers

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace content {
+namespace orvanta {
 
 // Content lives in two folders under the current directory.
 inline const QString TextFolder = QStringLiteral("STANDART");
@@ -17,4 +17,4 @@ inline QString contentPath(const QString &folder, const QString &fileName)
 inline const QString IntroductionPath = contentPath(TextFolder, QStringLiteral("введение.txt"));
 inline const QString BlankPicturePath = contentPath(PictureFolder, QStringLiteral("0_0_0_0.jpg"));
 
-} // namespace content
+} // namespace orvanta

@@ -1,4 +1,4 @@
-#include "content/jpeg_picture.h"
+#include "readers/jpeg_picture.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -8,7 +8,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-namespace content {
+namespace readers {
 
 namespace {
 
@@ -138,4 +138,4 @@ Outcome<QImage> JpegPicture::decodeTopLeft(QSize region) const
     return image;
 }
 
-} // namespace content
+} // namespace readers

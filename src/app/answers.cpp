@@ -3,7 +3,9 @@
 #include "questionnaire/question_texts.h"
 #include "questionnaire/recommendations.h"
 
-namespace R = Recommendations;
+namespace orvanta {
+
+namespace R = recommendations;
 
 void TForm12::recommend(const QString &recommendation)
 {
@@ -146,3 +148,5 @@ void TForm12::ut5()
     ComboBox1.DropDown();
     Bevel3.setHeight(40);
 }
+
+} // namespace orvanta

@@ -1,11 +1,13 @@
 #include "app/form12.h"
 
 #include "catalogue/catalogue_entries.h"
-#include "content/content_paths.h"
+#include "catalogue/content_paths.h"
+
+namespace orvanta {
 
 void TForm12::ut6()
 {
-    PictureCount = IllustrationCountOf(PictureBase);
+    PictureCount = illustrationCountOf(PictureBase);
     if (PictureCount != u"1") {
         Button6.setCaption(QStringLiteral("Рис.") + PictureCount);
         Button6.setVisible(true);
@@ -38,5 +40,7 @@ void TForm12::Button6Click()
     } else {
         return;
     }
-    Image1.LoadFromFile(content::contentPath(content::PictureFolder, PictureBase + QStringLiteral("_") + last));
+    Image1.LoadFromFile(contentPath(PictureFolder, PictureBase + QStringLiteral("_") + last));
 }
+
+} // namespace orvanta

@@ -2,7 +2,9 @@
 
 #include "catalogue/catalogue_entries.h"
 #include "catalogue/entry_stems.h"
-#include "content/content_paths.h"
+#include "catalogue/content_paths.h"
+
+namespace orvanta {
 
 void TForm12::ComboBox1Change()
 {
@@ -14,24 +16,26 @@ void TForm12::ComboBox1Change()
     SelectedEntry = text;
     EntryPrefix = SelectedEntry.left(9);
     const QString StandardCode = standardCodeOf(EntryPrefix);
-    DescriptionPath = content::contentPath(content::TextFolder, StandardCode + QStringLiteral(".txt"));
+    DescriptionPath = contentPath(TextFolder, StandardCode + QStringLiteral(".txt"));
     Memo2.setTop(70);
     Memo2.setHeight(226);
     Memo2.LoadFromFile(DescriptionPath);
     EntryClass = SelectedEntry.left(1);
     if (EntryClass == u"3" || EntryClass == u"5") {
-        Image1.LoadFromFile(content::BlankPicturePath);
+        Image1.LoadFromFile(BlankPicturePath);
         return;
     }
     PictureBase = pictureBaseOf(SelectedEntry);
     ut6();
     NoPicture = false;
     for (int index = 1; index <= NoPictureFileCount; ++index) {
-        if (DescriptionPath == content::contentPath(content::TextFolder, NoPictureFiles[index]))
+        if (DescriptionPath == contentPath(TextFolder, NoPictureFiles[index]))
             NoPicture = true;
     }
     if (NoPicture)
-        Image1.LoadFromFile(content::BlankPicturePath);
+        Image1.LoadFromFile(BlankPicturePath);
     else
-        Image1.LoadFromFile(content::contentPath(content::PictureFolder, PictureBase + QStringLiteral("_1.jpg")));
+        Image1.LoadFromFile(contentPath(PictureFolder, PictureBase + QStringLiteral("_1.jpg")));
 }
+
+} // namespace orvanta
