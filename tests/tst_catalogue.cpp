@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QWidget>
+#include <QImage>
 #include <QTest>
 
 using namespace orvanta;
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void newChoiceRestartsTheCycle();
     void failedFirstIllustrationStillShowsButton();
     void choosingWithTheKeyboard();
+    void sequencesOfChoices_data();
+    void sequencesOfChoices();
     void picturesSayWhatTheyShow_data();
     void picturesSayWhatTheyShow();
 };
@@ -347,6 +350,47 @@ void CatalogueTest::choosingWithTheKeyboard()
     QTRY_COMPARE(c.form.DescriptionPath, QStringLiteral("STANDART/1_1_2.txt"));
     QVERIFY(!c.form.ComboBox1.DroppedDown());
     QCOMPARE(c.picture(), QStringLiteral("risunok/1_1_2_1.jpg"));
+}
+
+void CatalogueTest::sequencesOfChoices_data()
+{
+    QTest::addColumn<QList<int>>("choices");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("button");
+    const QString blank = QStringLiteral("risunok/0_0_0_0.jpg");
+    QTest::newRow("no picture, then pictures") << QList<int>{S114, S111} << "risunok/1_1_1_1.jpg" << "Рис.3";
+    QTest::newRow("pictures, then none") << QList<int>{S111, S114} << blank << "";
+    QTest::newRow("2.4.10. shares 2.4.1.'s base") << QList<int>{S2410, S241} << "risunok/2_4_1_1.jpg" << "";
+    QTest::newRow("class 3, then a picture") << QList<int>{S114, S311, S112} << "risunok/1_1_2_1.jpg" << "";
+    QTest::newRow("two, then three pictures") << QList<int>{S421, S113, S111} << "risunok/1_1_1_1.jpg"
+                                              << "Рис.3";
+    QTest::newRow("blank row keeps the last") << QList<int>{S114, S111, Blank1} << "risunok/1_1_1_1.jpg"
+                                              << "Рис.3";
+}
+
+// What the pane shows after several choices in a row, read from its pixels:
+// nothing of an earlier choice may decide what a later one shows.
+void CatalogueTest::sequencesOfChoices()
+{
+    QFETCH(QList<int>, choices);
+    QFETCH(QString, button);
+    QFETCH(QString, picture);
+    Catalogue c;
+    c.form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(c.form.widget()));
+    for (int choice : choices)
+        c.choose(choice);
+    QCOMPARE(c.reports, QStringList());
+    QCOMPARE(c.picture(), picture);
+    const QImage shown = c.form.Image1.widget()->grab().toImage();
+    const QColor expected = fixtures::colourFor(picture);
+    const QColor seen = shown.pixelColor(4, 4);
+    QVERIFY2(std::abs(seen.red() - expected.red()) + std::abs(seen.green() - expected.green())
+                 + std::abs(seen.blue() - expected.blue()) < 24,
+             qPrintable(QStringLiteral("the pane shows %1, %2 is %3").arg(seen.name(), picture, expected.name())));
+    QCOMPARE(c.form.Button6.Visible(), !button.isEmpty());
+    if (!button.isEmpty())
+        QCOMPARE(c.form.Button6.Caption(), button);
 }
 
 QTEST_MAIN(CatalogueTest)

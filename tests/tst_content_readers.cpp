@@ -8,8 +8,15 @@
 #include "toolkit/memo.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QWidget>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 
 using fixtures::JpegKind;
@@ -22,6 +29,8 @@ private Q_SLOTS:
     void lineEnds();
     void textFailures_data();
     void textFailures();
+    void specialFilesCannotBeOpened_data();
+    void specialFilesCannotBeOpened();
     void memoKeepsTextOnFailure();
     void fileChangedOnDisk();
 
@@ -93,6 +102,44 @@ void ContentReadersTest::textFailures()
     QCOMPARE(lines.ok(), error.isEmpty());
     if (!lines.ok())
         QCOMPARE(lines.error(), error);
+}
+
+void ContentReadersTest::specialFilesCannotBeOpened_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("pipe as a text") << "pipe" << "STANDART/1_1_1.txt";
+    QTest::newRow("pipe as a picture") << "pipe" << "risunok/1_1_1_1.jpg";
+    QTest::newRow("device as a text") << "device" << "STANDART/1_1_2.txt";
+    QTest::newRow("device as a picture") << "device" << "risunok/1_1_2_1.jpg";
+}
+
+// A pipe or a device under a content name would block the window or never
+// end; it is refused like a missing file.
+void ContentReadersTest::specialFilesCannotBeOpened()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, kind);
+    QFETCH(QString, path);
+    fixtures::ContentFolder folder;
+    int writer = -1;
+    if (kind == u"pipe") {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        // Held open here, so that a reader that wrongly opens the pipe gets
+        // an empty read instead of hanging the test.
+        writer = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK);
+        QVERIFY(writer >= 0);
+    } else {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    }
+    const QString error = path.endsWith(u".txt") ? readers::readTextLines(path).error()
+                                                  : readers::loadPictureFile(path).error();
+    if (writer >= 0)
+        ::close(writer);
+    QCOMPARE(error, QStringLiteral("Cannot open file ") + path);
+#else
+    QSKIP("pipes and devices in the file system are a Unix matter");
+#endif
 }
 
 void ContentReadersTest::memoKeepsTextOnFailure()

@@ -3,6 +3,7 @@
 #include "toolkit/application.h"
 
 #include <QMap>
+#include <QImage>
 #include <QTest>
 
 #include <memory>
@@ -275,6 +276,26 @@ void QuestionnaireTest::recommendationScreen()
         answer(form, a);
     QTEST(form.Label5.Left(), "left");
     QVERIFY(form.Label5.Visible());
+    // The recommendation is painted, in purple, from its left edge to the
+    // label's right edge: a label that kept its first width would cut the
+    // text off, or show none of it.
+    QVERIFY(QTest::qWaitForWindowExposed(form.widget()));
+    const QImage shown = form.widget()->grab(QRect(0, 10, 632, 16)).toImage();
+    int first = -1, last = -1;
+    for (int x = 0; x < shown.width(); ++x) {
+        for (int y = 0; y < shown.height(); ++y) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c.red() > 80 && c.red() < 200 && c.green() < 90 && c.blue() > 80 && c.blue() < 200) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    const int characters = form.Label5.Caption().size();
+    QVERIFY2(first >= form.Label5.Left() && first <= form.Label5.Left() + 3, qPrintable(QString::number(first)));
+    QVERIFY2(last - first > 4 * characters && last >= form.Label5.Left() + form.Label5.Width() - 3,
+             qPrintable(QStringLiteral("purple from %1 to %2").arg(first).arg(last)));
     QVERIFY(form.ComboBox1.Visible());
     QVERIFY(form.ComboBox1.DroppedDown());
     QCOMPARE(form.Bevel3.Height(), 40);

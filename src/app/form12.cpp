@@ -6,6 +6,8 @@
 
 #include <QColor>
 
+#include <utility>
+
 namespace orvanta {
 
 namespace {
@@ -100,7 +102,21 @@ TForm12::TForm12()
     setTabOrder({&Memo1, &Button1, &Button2, &Button3, &Button4, &Button5, &ComboBox1, &Memo2,
                  &Button6});
     setFocus(Button1);
+    nameControls();
     Fit();
+}
+
+void TForm12::nameControls()
+{
+    const std::pair<tk::TControl *, const char16_t *> names[] = {
+        {&Memo1, u"Memo1"},         {&Label1, u"Label1"},   {&Label2, u"Label2"},   {&Label3, u"Label3"},
+        {&Label4, u"Label4"},       {&Button1, u"Button1"}, {&Button2, u"Button2"}, {&Bevel3, u"Bevel3"},
+        {&StatusBar1, u"StatusBar1"}, {&Label5, u"Label5"}, {&Button3, u"Button3"}, {&Button4, u"Button4"},
+        {&Button5, u"Button5"},     {&ComboBox1, u"ComboBox1"}, {&Memo2, u"Memo2"}, {&Bevel4, u"Bevel4"},
+        {&Image1, u"Image1"},       {&Button6, u"Button6"}, {&Image2, u"Image2"},
+    };
+    for (const auto &[control, name] : names)
+        control->setName(QString::fromUtf16(name));
 }
 
 } // namespace orvanta

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "app/unit12.h"
@@ -12,50 +13,54 @@
 
 namespace orvanta {
 
-// The program's one window.
+// The program's one window. The controls keep the classic names that the
+// handlers, the tests and the question tree's behaviour are described by;
+// the comment beside each says its role. Every handler and routine of the
+// window is in src/app, in the file named beside it.
 class TForm12 : public tk::TForm, public Unit12 {
 public:
-    TForm12();
+    TForm12(); // form12.cpp: controls, places, texts, stacking and tab order
 
-    tk::TMemo Memo1;
-    tk::TLabel Label1;
-    tk::TLabel Label2;
-    tk::TLabel Label3;
-    tk::TLabel Label4;
-    tk::TButton Button1;
-    tk::TButton Button2;
-    tk::TBevel Bevel3;
-    tk::TStatusBar StatusBar1;
-    tk::TLabel Label5;
-    tk::TButton Button3;
-    tk::TButton Button4;
-    tk::TButton Button5;
-    tk::TComboBox ComboBox1;
-    tk::TMemo Memo2;
-    tk::TBevel Bevel4;
-    tk::TImage Image1;
-    tk::TButton Button6;
-    tk::TImage Image2;
+    tk::TMemo Memo1;           // introduction pane (Info), a thin line otherwise
+    tk::TLabel Label1;         // question line: the question asked
+    tk::TLabel Label2;         // hint line above the others, only in the four-line question
+    tk::TLabel Label3;         // hint line
+    tk::TLabel Label4;         // hint line
+    tk::TButton Button1;       // «Да»
+    tk::TButton Button2;       // «Нет»
+    tk::TBevel Bevel3;         // frame round the question area
+    tk::TStatusBar StatusBar1; // empty status bar
+    tk::TLabel Label5;         // recommendation, purple
+    tk::TButton Button3;       // «Сброс»: back to the first question
+    tk::TButton Button4;       // «Инфо» / «Выход» from Info: the Info button
+    tk::TButton Button5;       // «Выход»: closes the window
+    tk::TComboBox ComboBox1;   // catalogue of standards, shown at a recommendation
+    tk::TMemo Memo2;           // description pane of the chosen standard
+    tk::TBevel Bevel4;         // frame round the picture area
+    tk::TImage Image1;         // picture pane: an illustration or the blank picture
+    tk::TButton Button6;       // «Рис.n»: next-picture button
+    tk::TImage Image2;         // legend of the Su-Field symbols
 
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void ut1();
-    void ut2();
-    void ut3();
-    void ut4();
-    void ut5();
-    void ut6();
-    void Button4Click();
-    void Button5Click();
-    void ComboBox1Change();
-    void Button6Click();
+    void Button1Click();    // answers.cpp: «Да» moves the walk
+    void Button2Click();    // answers.cpp: «Нет» moves the walk
+    void Button3Click();    // window_commands.cpp: Reset
+    void ut1();             // question_display.cpp: fills the question table and the no-picture list
+    void ut2();             // question_display.cpp: puts the indexed question and hints on screen
+    void ut3();             // answers.cpp: «Да» on the later questions
+    void ut4();             // answers.cpp: «Нет» on the later questions
+    void ut5();             // answers.cpp: switches to the recommendation screen
+    void ut6();             // illustrations.cpp: shows «Рис» for standards with several pictures
+    void Button4Click();    // window_commands.cpp: Info in and out
+    void Button5Click();    // window_commands.cpp: Exit
+    void ComboBox1Change(); // catalogue_choice.cpp: a standard chosen in the catalogue
+    void Button6Click();    // illustrations.cpp: the next picture
 
 private:
-    void showQuestion(int q);
-    void showFourLineQuestion();
-    void recommend(const QString &recommendation);
-    void clearPathFlags();
+    void showQuestion(int q);                           // question_display.cpp
+    void showFourLineQuestion();                        // question_display.cpp
+    void recommend(const QString &recommendation);      // answers.cpp
+    void clearPathFlags();                              // window_commands.cpp
+    void nameControls();                                // form12.cpp
 };
 
 } // namespace orvanta

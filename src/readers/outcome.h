@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 #include <utility>
@@ -20,8 +21,17 @@ public:
     }
 
     bool ok() const { return value_.has_value(); }
-    const T &value() const & { return *value_; }
-    T &&value() && { return std::move(*value_); }
+    // Only for an outcome that is ok(): ask first.
+    const T &value() const &
+    {
+        Q_ASSERT_X(ok(), "Outcome::value", "a failed read has no value");
+        return *value_;
+    }
+    T &&value() &&
+    {
+        Q_ASSERT_X(ok(), "Outcome::value", "a failed read has no value");
+        return std::move(*value_);
+    }
     const QString &error() const { return error_; }
 
 private:

@@ -28,7 +28,8 @@ def starts_without_content(desktop, binary, shots):
             program.wait_showing(FIRST_QUESTION)
             program.click(*NO)
             program.wait_showing("Проверьте полноту веполя.")
-            check(True, "'Нет' brings 'Проверьте полноту веполя.'")
+            check(FIRST_QUESTION not in program.names_showing(),
+                  "'Нет' replaces the first question with 'Проверьте полноту веполя.'")
             desktop.screenshot(os.path.join(shots, "1-empty-directory.png"))
             program.close_box()
             check(program.exit_code() == 0, "the close box ends the program with code 0")
@@ -52,8 +53,10 @@ def walks_the_catalogue(desktop, binary, content, shots):
         for caption, picture in (("Рис.1", 3), ("Рис.2", 1), ("Рис.3", 2)):
             program.click(*PICTURES)
             program.wait_showing(caption)
+            shown = [name for name in program.names_showing() if name.startswith("Рисунок ")]
+            check(len(shown) == 1 and shown[0].startswith(f"Рисунок {picture} из 3 к стандарту 1.1.1."),
+                  f"'Рис' brings illustration {picture} of 1.1.1. ({shown})")
             desktop.screenshot(os.path.join(shots, f"4-catalogue-1.1.1-picture-{picture}.png"))
-        check(True, "'Рис' steps through illustrations 3, 1, 2")
 
         program.click(*INFO)
         introduction = wait_for("the introduction", lambda: program.text_of(
@@ -86,7 +89,7 @@ def screen_reader_walk(desktop, binary, content, shots):
         for answer in ("Нет", "Нет", "Да", "Да"):
             program.press(answer)
         program.find("Применить стандарты 1.1.1.+1.1.6. или гр.4.2.", "label")
-        check(True, "the recommendation is read out")
+        print("ok: the recommendation is on the bus as a label")
         program.key("Home", "Return")  # the catalogue's list, with the keyboard
         description = wait_for("the description", lambda: program.text_named("Описание стандарта")
                                .startswith("1.1.1. Синтез веполя"))
@@ -95,7 +98,7 @@ def screen_reader_walk(desktop, binary, content, shots):
         for caption, shown in (("Рис.3", 3), ("Рис.1", 1), ("Рис.2", 2)):
             program.press(caption)
             program.find(f"Рисунок {shown} из 3 к стандарту 1.1.1.")
-        check(True, "the picture pane says which illustration it shows")
+        print("ok: the picture pane says which illustration it shows")
         program.press("Инфо")
         intro = wait_for("the introduction", lambda: "Задача 1." in program.text_named(
             "Общая информация и учебные задачи"))
