@@ -26,36 +26,23 @@ install_missing() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
-# Debian's source of the JPEG decoder the program links, to build it with the
-# fuzzer's instrumentation; prints its folder, or nothing when it cannot be had.
-decoder_source() {
+# Debian's source of the JPEG decoder the program links, for the fuzz build
+# to instrument; fetched with a private apt configuration, so nothing of the
+# system's changes. Without it the fuzz build uses the system's decoder.
+fetch_decoder_source() {
     dir=build-fuzz/libjpeg-turbo-source
-    if [ ! -f "$dir/CMakeLists.txt" ]; then
-        as_root=""
-        [ "$(id -u)" -eq 0 ] || as_root="sudo"
-        if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-            if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-                sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
-                    | $as_root tee /etc/apt/sources.list.d/orvanta-deb-src.sources >/dev/null
-            else
-                sed -n 's/^deb /deb-src /p' /etc/apt/sources.list \
-                    | $as_root tee /etc/apt/sources.list.d/orvanta-deb-src.list >/dev/null
-            fi
-            $as_root apt-get update -qq >&2
-        fi
-        rm -rf build-fuzz/download && mkdir -p build-fuzz/download "$dir"
-        (cd build-fuzz/download && apt-get source --download-only -qq libjpeg-turbo >&2) || return 0
-        tar xzf build-fuzz/download/libjpeg-turbo_*.orig.tar.gz -C "$dir" --strip-components=1 || return 0
-    fi
-    echo "$PWD/$dir"
+    [ -f "$dir/CMakeLists.txt" ] && return 0
+    rm -rf "$dir"
+    tools/debian-source/fetch.sh libjpeg-turbo "$dir" build-fuzz/apt \
+        || echo "No source of libjpeg-turbo: fuzzing against the system's decoder" >&2
 }
 
 case "${1:-}" in
 run)
     # shellcheck disable=SC2086
     install_missing $build_packages
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-    cmake --build build --parallel "$jobs"
+    cmake --preset run
+    cmake --build --preset run
     cd build/share/orvanta
     exec ../../src/orvanta
     ;;
@@ -65,9 +52,8 @@ test)
 
     echo "== Fuzzing each reader of outside bytes for a minute"
     mkdir -p build-fuzz
-    CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_FUZZ=ON \
-        -DORVANTA_JPEG_SOURCE="$(decoder_source)"
-    cmake --build build-fuzz --parallel "$jobs"
+    fetch_decoder_source
+    cmake --workflow --preset fuzz
     fuzz/make_corpora.sh build-fuzz/corpora
     for target in text picture stems; do
         mkdir -p "build-fuzz/corpora/$target-found"
@@ -78,16 +64,10 @@ test)
     done
 
     echo "== The whole suite with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer"
-    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON -DORVANTA_WERROR=ON
-    cmake --build build-asan --parallel "$jobs"
-    (cd build-asan && LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp" \
-        ctest --output-on-failure --timeout 900 --label-exclude deb)
+    cmake --workflow --preset asan
 
     echo "== The whole suite"
-    cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_WERROR=ON
-    cmake --build build-test --parallel "$jobs"
-    cd build-test
-    exec ctest --output-on-failure --timeout 900
+    exec cmake --workflow --preset test
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -39,6 +39,25 @@ foreach(size IN LISTS ORVANTA_ICON_SIZES)
           RENAME ${ORVANTA_APP_ID}.png)
 endforeach()
 
+# What a Debian package must carry besides the program: the licence in
+# Debian's machine-readable form, the changelog and a manual page, the last
+# two compressed reproducibly (no name or time stamp in the gzip header).
+install(FILES ${PROJECT_SOURCE_DIR}/data/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+find_program(ORVANTA_GZIP_PROGRAM gzip REQUIRED)
+set(orvanta_compressed_dir ${CMAKE_CURRENT_BINARY_DIR}/compressed)
+file(MAKE_DIRECTORY ${orvanta_compressed_dir})
+foreach(source debian/changelog orvanta.1)
+  get_filename_component(name ${source} NAME)
+  add_custom_command(
+    OUTPUT ${orvanta_compressed_dir}/${name}.gz
+    COMMAND ${ORVANTA_GZIP_PROGRAM} -9nc ${PROJECT_SOURCE_DIR}/data/${source} > ${orvanta_compressed_dir}/${name}.gz
+    DEPENDS ${PROJECT_SOURCE_DIR}/data/${source})
+  list(APPEND orvanta_compressed ${orvanta_compressed_dir}/${name}.gz)
+endforeach()
+add_custom_target(orvanta_compressed_docs ALL DEPENDS ${orvanta_compressed})
+install(FILES ${orvanta_compressed_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${orvanta_compressed_dir}/orvanta.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 include(${CMAKE_CURRENT_LIST_DIR}/QuestionTree.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/DebianPackage.cmake)
 

@@ -1,7 +1,9 @@
 #!/bin/sh
-# Builds the Debian package, installs it into this system, starts the
-# installed program from an unrelated directory on a virtual X display,
-# waits for its window and removes the package again.
+# Builds the Debian package, checks it with lintian, installs it into this
+# system, starts the installed program from an unrelated directory on a
+# virtual X display, waits for its window and removes the package again,
+# with whatever its installation brought in: the system's package list is
+# the same afterwards as before.
 #
 # usage: deb_test.sh BUILD_DIR CPACK VERSION
 # Needs root; skipped (status 77) otherwise or when a package of the same
@@ -27,10 +29,15 @@ if dpkg-query -W -f '${Status}' orvanta 2>/dev/null | grep -q 'ok installed$'; t
 fi
 
 work=$(mktemp -d) || exit 1
+installed_packages() {
+    dpkg-query -W -f '${db:Status-Abbrev} ${Package}:${Architecture} ${Version}\n' | grep '^ii ' | sort
+}
+installed_packages >"$work/before"
 # apt reads a local package as its own unprivileged user.
 chmod 755 "$work"
 installed=no xvfb='' pid=''
 cleanup() {
+    status=$?
     if [ -n "$pid" ]; then
         kill "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
@@ -40,9 +47,27 @@ cleanup() {
         wait "$xvfb" 2>/dev/null
     fi
     if [ "$installed" = yes ]; then
-        apt-get remove -y orvanta >/dev/null 2>&1
+        apt-get purge -y orvanta >/dev/null 2>&1
     fi
+    restore_packages || status=1
     rm -rf "$work"
+    exit "$status"
+}
+# Purges what the installation added; anything it upgraded or removed is
+# reported, since it cannot be put back from here.
+restore_packages() {
+    installed_packages >"$work/after"
+    added=$(comm -13 "$work/before" "$work/after" | awk '{print $2}')
+    if [ -n "$added" ]; then
+        # shellcheck disable=SC2086
+        apt-get purge -y $added >/dev/null 2>&1
+        installed_packages >"$work/after"
+    fi
+    if ! cmp -s "$work/before" "$work/after"; then
+        echo "FAIL: the system's packages differ from before the test:" >&2
+        diff "$work/before" "$work/after" >&2
+        return 1
+    fi
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
@@ -58,6 +83,16 @@ if [ $# -ne 1 ] || [ ! -f "$1" ]; then
 fi
 deb=$1
 echo "built ${deb##*/}"
+
+if command -v lintian >/dev/null; then
+    lintian --tag-display-limit 0 --fail-on error "$deb" >"$work/lintian.log" 2>&1
+    status=$?
+    grep -v 'running with root privileges' "$work/lintian.log"
+    [ "$status" -eq 0 ] || die "lintian finds errors in ${deb##*/}"
+    echo "lintian: no errors"
+else
+    echo "lintian not found (Debian package lintian): the package is not checked"
+fi
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = orvanta ] || die "Package: $(field Package)"
@@ -131,11 +166,12 @@ kill "$pid"
 wait "$pid" 2>/dev/null
 pid=
 
-if ! apt-get remove -y orvanta >"$work/apt.log" 2>&1; then
+if ! apt-get purge -y orvanta >"$work/apt.log" 2>&1; then
     cat "$work/apt.log" >&2
-    die "apt-get remove"
+    die "apt-get purge"
 fi
 installed=no
+restore_packages || die "the package list was not restored"
 for path in /usr/bin/orvanta /usr/libexec/orvanta /usr/share/orvanta; do
     [ ! -e "$path" ] || die "$path is left after removal"
 done
