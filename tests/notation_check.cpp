@@ -9,7 +9,7 @@ namespace {
 // ferromagnetic substances.
 const QString Substance = QStringLiteral("(?:В[1-4]|Ф[12]?)'{0,2}");
 // A field with an optional number and, in brackets with no space, its kind.
-const QString Field = QStringLiteral("П[1-3]?(?:\\((?:мех|ак|т|хим|эл|маг|св|макс|мин)\\))?");
+const QString Field = QStringLiteral("П[1-4]?(?:\\((?:мех|ак|т|хим|эл|маг|св|макс|мин)\\))?");
 // An additive inside a substance, and one attached from outside.
 const QString Inside = Substance + QStringLiteral("\\(") + Substance + QStringLiteral("\\)");
 const QString Outside = QStringLiteral("\\(") + Substance + QStringLiteral(" \\+ ") + Substance + QStringLiteral("\\)");
@@ -130,15 +130,14 @@ void checkLinks(const QString &line, int n, QStringList &faults)
 }
 
 // «Было: …» and «Стало: …», each up to the end of its sentence, must hold a
-// symbol unless the model says there is no Su-Field formula.
-void checkModels(const QString &line, const QString &previous, int n, QStringList &faults)
+// symbol unless their paragraph says there is no Su-Field formula.
+void checkModels(const QString &line, bool noFormula, int n, QStringList &faults)
 {
     static const QRegularExpression part(QStringLiteral("(Было|Стало): (.*?)(?:\\.(?=\\s+[А-ЯA-Z«])|\\.?$)"));
     static const QRegularExpression anySymbol(QStringLiteral("(?<![\\p{L}\\p{N}])(?:%1|%2)(?![\\p{L}])").arg(Field, Substance));
     // The solved model is a working Su-Field: something acts in it.
     static const QRegularExpression link(QStringLiteral("->|~>| против "));
-    static const QRegularExpression noFormula(QStringLiteral("Вепольной формулы[^.]* нет"));
-    if (line.contains(noFormula) || previous.contains(noFormula))
+    if (noFormula)
         return;
     for (auto it = part.globalMatch(line); it.hasNext();) {
         const auto m = it.next();
@@ -153,15 +152,18 @@ void checkModels(const QString &line, const QString &previous, int n, QStringLis
 
 QStringList notationFaults(const QStringList &lines)
 {
+    static const QRegularExpression saysNoFormula(QStringLiteral("Вепольной формулы[^.]* нет"));
     QStringList faults;
-    QString previous;
+    bool noFormula = false;
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
+        if (line.trimmed().isEmpty())
+            noFormula = false;
+        else if (line.contains(saysNoFormula))
+            noFormula = true;
         checkSymbols(line, i + 1, faults);
         checkLinks(line, i + 1, faults);
-        checkModels(line, previous, i + 1, faults);
-        if (!line.trimmed().isEmpty())
-            previous = line;
+        checkModels(line, noFormula, i + 1, faults);
     }
     return faults;
 }
@@ -204,7 +206,7 @@ QString typographicTitle(const QString &catalogueTitle)
     QString title = catalogueTitle;
     title.replace(quoted, QStringLiteral("«\\1»"));
     title.replace(QStringLiteral(" - "), QStringLiteral(" — "));
-    return title;
+    return title.trimmed(); // 5.1.1.3's catalogue string ends in a blank nobody sees
 }
 
 } // namespace notation
