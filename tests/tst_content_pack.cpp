@@ -2,11 +2,13 @@
 #include "catalogue/catalogue_entries.h"
 #include "readers/jpeg_picture.h"
 #include "readers/text_file.h"
+#include "notation_check.h"
 #include "toolkit/application.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
@@ -86,6 +88,10 @@ private Q_SLOTS:
     void descriptionsStartWithNumberAndTitle();
     void relatedStandardsExist();
     void trainingProblemsLeadToTheirRecommendations();
+    void notationCheckFlags_data();
+    void notationCheckFlags();
+    void textsUseTheNotation();
+    void textsFollowTheTypography();
 };
 
 void ContentPackTest::everyFileAskedForIsThere()
@@ -158,7 +164,7 @@ void ContentPackTest::descriptionsStartWithNumberAndTitle()
         const QString path = QStringLiteral("STANDART/%1.txt").arg(s.code);
         const auto lines = readers::readTextLines(path);
         QVERIFY2(lines.ok(), qPrintable(path));
-        QCOMPARE(lines.value().value(0), s.number + u' ' + s.title);
+        QCOMPARE(lines.value().value(0), s.number + u' ' + notation::typographicTitle(s.title));
         QVERIFY2(lines.value().join(u'\n').size() > 800, qPrintable(path + QStringLiteral(" is too short")));
     }
 }
@@ -214,6 +220,95 @@ void ContentPackTest::trainingProblemsLeadToTheirRecommendations()
     }
     QVERIFY2(problems >= 10, qPrintable(QString::number(problems)));
     tk::Application().setReportHook({});
+}
+
+// The check itself, on lines that carry the faults a reader trips over.
+void ContentPackTest::notationCheckFlags_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("fault"); // empty: the line is right
+    QTest::newRow("chain") << "Стало: П(эл) -> В4 (излучатель) -> П(ак) -> В3 (раствор) -> В1 (изделие)." << "";
+    QTest::newRow("additives") << "Стало: П(маг) -> В2(Ф) -> В1, или П1 -> (В1 + В3) -> П2(св)." << "";
+    QTest::newRow("primes, counteraction") << "Стало: В2 -> В1' -> В1, П2(маг) против П(маг)." << "";
+    QTest::newRow("incomplete") << "Было: В1, В2 (неполный веполь). Стало: П -> В2 - -> В1." << "";
+    QTest::newRow("a sign explained") << "«- ->» — недостаточное действие; «<->» — взаимодействие." << "";
+    QTest::newRow("words, not symbols") << "В воду вводят ПАВ; Феполь и Поле пишутся словами." << "";
+    QTest::newRow("medium subscript") << "Стало: П(маг) -> В_ср -> В1." << "undefined symbol «В_ср»";
+    QTest::newRow("fifth substance") << "Было: В5 -> В1." << "undefined symbol «В5»";
+    QTest::newRow("kind in words") << "Стало: П(внешней среды) -> В2 -> В1." << "undefined symbol «П(внешней»";
+    QTest::newRow("run together") << "Стало: П -> (В1В3) -> П2." << "undefined symbol «В1В3)»";
+    QTest::newRow("picture arrow") << "Было: В1 => Стало: П -> В2 -> В1." << "undefined link «=>»";
+    QTest::newRow("dashed as in pictures") << "Было: П --> В1." << "undefined link «-->»";
+    QTest::newRow("prose at an end") << "Было: механизм -> В1." << "a link needs a symbol at each end";
+    QTest::newRow("field on field") << "Стало: П(эл) -> П(т) -> В1." << "two fields side by side";
+    QTest::newRow("model in words") << "Стало: их получают из соседнего уровня." << "model in words only";
+    QTest::newRow("no action after") << "Стало: П1 действует импульсами, П2 в паузах." << "the model after has no link";
+}
+
+void ContentPackTest::notationCheckFlags()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, fault);
+    const QStringList faults = notation::notationFaults({line});
+    if (fault.isEmpty())
+        QCOMPARE(faults, QStringList());
+    else
+        QVERIFY2(faults.join(u'\n').contains(fault), qPrintable(faults.join(u'\n')));
+}
+
+namespace {
+
+QStringList allTextFiles()
+{
+    QStringList files{QStringLiteral("STANDART/введение.txt")};
+    for (const Standard &s : standards())
+        files.append(QStringLiteral("STANDART/%1.txt").arg(s.code));
+    return files;
+}
+
+QStringList faultsInAllTexts(QStringList (*check)(const QStringList &))
+{
+    QStringList faults;
+    for (const QString &file : allTextFiles()) {
+        const auto lines = readers::readTextLines(file);
+        if (!lines.ok()) {
+            faults.append(file + QStringLiteral(": unreadable"));
+            continue;
+        }
+        for (const QString &f : check(lines.value()))
+            faults.append(file.mid(9) + u':' + f);
+    }
+    return faults;
+}
+
+} // namespace
+
+void ContentPackTest::textsUseTheNotation()
+{
+    const QStringList faults = faultsInAllTexts(notation::notationFaults);
+    for (const QString &f : faults)
+        qWarning().noquote() << f;
+    QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size()) + QStringLiteral(" faults, listed above")));
+}
+
+void ContentPackTest::textsFollowTheTypography()
+{
+    QStringList faults = faultsInAllTexts(notation::typographyFaults);
+    // The rule for ё holds in the pictures' words too.
+    QDirIterator it(QStringLiteral(ORVANTA_SOURCE_DIR "/content/risunok"), {QStringLiteral("*.scene")});
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        for (const QString &f : notation::typographyFaults(lines)) {
+            if (f.contains(u"ё outside"))
+                faults.append(QFileInfo(path).fileName() + u':' + f);
+        }
+    }
+    for (const QString &f : faults)
+        qWarning().noquote() << f;
+    QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size()) + QStringLiteral(" faults, listed above")));
 }
 
 QTEST_MAIN(ContentPackTest)
