@@ -64,6 +64,17 @@ QSet<QString> filesUnder(const QString &root)
     return files;
 }
 
+// A description's heading is the catalogue's line set as print: the
+// catalogue keeps its straight quotes and hyphens, the text has «», — and no
+// trailing blank.
+QString typeset(const QString &catalogueLine)
+{
+    QString line = catalogueLine.trimmed();
+    line.replace(QRegularExpression(QStringLiteral("\"([^\"]*)\"")), QStringLiteral("«\\1»"));
+    line.replace(QStringLiteral(" - "), QStringLiteral(" — "));
+    return line;
+}
+
 QByteArray bytesOf(const QString &path)
 {
     QFile file(path);
@@ -156,7 +167,7 @@ void ContentPackTest::descriptionsStartWithNumberAndTitle()
         const QString path = QStringLiteral("STANDART/%1.txt").arg(s.code);
         const auto lines = content::readTextLines(path);
         QVERIFY2(lines.ok(), qPrintable(path));
-        QCOMPARE(lines.value().value(0), s.number + u' ' + s.title);
+        QCOMPARE(lines.value().value(0), typeset(s.number + u' ' + s.title));
         QVERIFY2(lines.value().join(u'\n').size() > 800, qPrintable(path + QStringLiteral(" is too short")));
     }
 }
