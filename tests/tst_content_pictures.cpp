@@ -1,0 +1,171 @@
+#include "picture_model.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace picture_model;
+
+namespace {
+
+QString sourceText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The line of a description that starts with `prefix` ("Было: ").
+QString modelLine(const QString &description, const QString &prefix)
+{
+    for (const QString &line : description.split(u'\n')) {
+        if (line.startsWith(prefix))
+            return line.trimmed();
+    }
+    return {};
+}
+
+// What is wrong with one side of a picture against its description's line.
+QStringList checkSide(const Model &drawn, const QString &formula, const QString &descriptionLine)
+{
+    if (formula.isEmpty())
+        return {QStringLiteral("the scene does not name its model")};
+    const Model written = readFormula(formula);
+    if (!written.errors.isEmpty())
+        return written.errors;
+    QString comment;
+    if (!findModel(descriptionLine, formula, &comment))
+        return {QStringLiteral("\"%1\" is not a model in \"%2\"").arg(formula, descriptionLine)};
+    return differences(drawn, written, symbolsIn(comment));
+}
+
+const QString Sceneful = QStringLiteral(R"(size 316 120
+node a 30 60 В_1
+arrow => 100 60 130 60
+%1
+)");
+
+} // namespace
+
+class ContentPicturesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyPictureDrawsTheModelOfItsText();
+    void drawnAndWrittenModelsDiffer_data();
+    void drawnAndWrittenModelsDiffer();
+    void aModelStandsOnItsOwnInTheText_data();
+    void aModelStandsOnItsOwnInTheText();
+};
+
+// Each illustration carries its model before and after in "# Было:" and
+// "# Стало:" lines; those must be models of its description, and what is
+// drawn must be exactly those models.
+void ContentPicturesTest::everyPictureDrawsTheModelOfItsText()
+{
+    const QDir pictures(QStringLiteral(ORVANTA_SOURCE_DIR "/content/risunok"));
+    QStringList problems;
+    int checked = 0;
+    for (const QString &name : pictures.entryList({QStringLiteral("*.scene")}, QDir::Files, QDir::Name)) {
+        const Scene scene = readScene(sourceText(pictures.filePath(name)));
+        for (const QString &e : scene.errors)
+            problems.append(name + QStringLiteral(": ") + e);
+        if (!scene.drawsModel) {
+            if (!scene.wasLine.isEmpty() || !scene.becameLine.isEmpty())
+                problems.append(name + QStringLiteral(": names a model but draws none"));
+            continue;
+        }
+        const QString code = name.section(u'_', 0, -2); // 1_2_5 of 1_2_5_1.scene
+        const QString description = sourceText(QStringLiteral(ORVANTA_SOURCE_DIR "/content/STANDART/%1.txt").arg(code));
+        if (description.isEmpty()) {
+            problems.append(name + QStringLiteral(": no description ") + code);
+            continue;
+        }
+        for (const QString &p : checkSide(scene.before, scene.wasLine, modelLine(description, QStringLiteral("Было: "))))
+            problems.append(name + QStringLiteral(", before: ") + p);
+        for (const QString &p : checkSide(scene.after, scene.becameLine, modelLine(description, QStringLiteral("Стало: "))))
+            problems.append(name + QStringLiteral(", after: ") + p);
+        ++checked;
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(u'\n' + problems.join(u'\n')));
+    QVERIFY2(checked > 0, "no picture draws a model");
+}
+
+// The faults the check exists for, each on a small scene drawn right of "=>".
+void ContentPicturesTest::drawnAndWrittenModelsDiffer_data()
+{
+    QTest::addColumn<QString>("drawing");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("the same model") << QStringLiteral("triangle 180 38 80 48 П_маг В_1 В_2(Ф) - -> <-")
+                                    << QStringLiteral("П(маг) -> В2(Ф) -> В1") << QStringList();
+    QTest::newRow("a backwards kind") << QStringLiteral("triangle 180 38 80 48 П В_1 В_2 - -> <--")
+                                      << QStringLiteral("П -> В2 - -> В1") << QStringList();
+    QTest::newRow("two links between one pair")
+        << QStringLiteral("triangle t 180 38 80 48 П В_1 В_2 - -> .\nlink t.right -> t.left shift 5\n"
+                          "link t.right ~> t.left shift -5")
+        << QStringLiteral("П -> В2 -> В1, В2 ~> В1") << QStringList();
+    QTest::newRow("the harmful link left out")
+        << QStringLiteral("triangle 180 38 80 48 П В_1 В_2 - -> <-") << QStringLiteral("П -> В2 -> В1, В2 ~> В1")
+        << QStringList{QStringLiteral("not drawn: В2 ~> В1")};
+    QTest::newRow("dashed where the text has a working action")
+        << QStringLiteral("node f 200 38 П_т\nnode g 260 38 Ф\nlink f --> g") << QStringLiteral("П(т) -> Ф")
+        << QStringList{QStringLiteral("drawn but not in the text: П(т) - -> Ф"), QStringLiteral("not drawn: П(т) -> Ф")};
+    QTest::newRow("the input field missing")
+        << QStringLiteral("node b 200 86 В_1(Ф)\nnode p 255 38 П_2\nlink b -> p")
+        << QStringLiteral("П(маг) -> В1(Ф) -> П2")
+        << QStringList{QStringLiteral("no label П(маг)"), QStringLiteral("not drawn: П(маг) -> В1(Ф)")};
+    QTest::newRow("an additive spelled otherwise than in the text")
+        << QStringLiteral("node b 200 86 (В_1В_3)\nnode p 255 38 П_2\nlink b -> p") << QStringLiteral("В1(В3) -> П2")
+        << QStringList{QStringLiteral("a label the text does not name: (В1В3)"), QStringLiteral("drawn but not in the text: (В1В3) -> П2"),
+                       QStringLiteral("no label В1(В3)"), QStringLiteral("not drawn: В1(В3) -> П2")};
+}
+
+void ContentPicturesTest::drawnAndWrittenModelsDiffer()
+{
+    QFETCH(QString, drawing);
+    QFETCH(QString, formula);
+    QFETCH(QStringList, expected);
+    const Scene scene = readScene(Sceneful.arg(drawing));
+    QCOMPARE(scene.errors, QStringList());
+    const Model written = readFormula(formula);
+    QCOMPARE(written.errors, QStringList());
+    expected.sort();
+    QCOMPARE(differences(scene.after, written, {}), expected);
+}
+
+void ContentPicturesTest::aModelStandsOnItsOwnInTheText_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("comment");
+
+    QTest::newRow("the whole line") << QStringLiteral("Было: В1 (сведений о В1 нет).") << QStringLiteral("В1") << true
+                                    << QStringLiteral("сведений о В1 нет");
+    QTest::newRow("a second alternative") << QStringLiteral("Стало: П1 -> В1 -> П2 (а) или В1 -> В2 -> П2, где")
+                                          << QStringLiteral("В1 -> В2 -> П2") << true << QString();
+    QTest::newRow("only the start of a chain") << QStringLiteral("Было: П1 -> В1 -> П2.") << QStringLiteral("П1 -> В1")
+                                               << false << QString();
+    QTest::newRow("only the end of a chain") << QStringLiteral("Было: П1 -> В1 -> П2.") << QStringLiteral("В1 -> П2")
+                                             << false << QString();
+    QTest::newRow("one of two links of a model")
+        << QStringLiteral("Стало: П1 -> В2 -> В1, П2 -> В2 (двойной веполь).") << QStringLiteral("П1 -> В2 -> В1")
+        << false << QString();
+    QTest::newRow("a symbol inside prose") << QStringLiteral("Было: В1 в среде В3.") << QStringLiteral("В1") << false
+                                           << QString();
+}
+
+void ContentPicturesTest::aModelStandsOnItsOwnInTheText()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, formula);
+    QFETCH(bool, found);
+    QFETCH(QString, comment);
+    QString got;
+    QCOMPARE(findModel(line, formula, &got), found);
+    QCOMPARE(got, comment);
+}
+
+QTEST_GUILESS_MAIN(ContentPicturesTest)
+#include "tst_content_pictures.moc"
