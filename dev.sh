@@ -28,23 +28,26 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 # Debian's source of the JPEG decoder the program links, to build it with the
 # fuzzer's instrumentation; prints its folder, or nothing when it cannot be had.
+# The source lines and package lists are private to build-fuzz: the machine's
+# apt configuration is left as it is.
 decoder_source() {
     dir=build-fuzz/libjpeg-turbo-source
     if [ ! -f "$dir/CMakeLists.txt" ]; then
-        as_root=""
-        [ "$(id -u)" -eq 0 ] || as_root="sudo"
-        if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-            if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-                sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
-                    | $as_root tee /etc/apt/sources.list.d/orvanta-deb-src.sources >/dev/null
-            else
-                sed -n 's/^deb /deb-src /p' /etc/apt/sources.list \
-                    | $as_root tee /etc/apt/sources.list.d/orvanta-deb-src.list >/dev/null
-            fi
-            $as_root apt-get update -qq >&2
+        apt_dir="$PWD/build-fuzz/apt"
+        rm -rf "$apt_dir" build-fuzz/download
+        mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" \
+            build-fuzz/download "$dir"
+        if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+            sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+                >"$apt_dir/sources/debian-src.sources"
         fi
-        rm -rf build-fuzz/download && mkdir -p build-fuzz/download "$dir"
-        (cd build-fuzz/download && apt-get source --download-only -qq libjpeg-turbo >&2) || return 0
+        if [ -f /etc/apt/sources.list ]; then
+            sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$apt_dir/sources/debian-src.list"
+        fi
+        set -- -o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt_dir/sources" \
+            -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache" -o Debug::NoLocking=1
+        apt-get "$@" update -qq >&2 || return 0
+        (cd build-fuzz/download && apt-get "$@" source --download-only -qq libjpeg-turbo >&2) || return 0
         tar xzf build-fuzz/download/libjpeg-turbo_*.orig.tar.gz -C "$dir" --strip-components=1 || return 0
     fi
     echo "$PWD/$dir"
