@@ -209,6 +209,8 @@ int main(int argc, char *argv[])
     const auto loadBig = [&] {
         form.Image1.LoadFromFile(QStringLiteral("risunok/big.jpg"));
         pane->grab();
+        while (form.Image1.Decoding())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     };
     const auto floorOfBig = [&] { decodeTopLeft(readAll(QStringLiteral("risunok/big.jpg")), 316, 120, pixels); };
     loadBig();

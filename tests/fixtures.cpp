@@ -78,7 +78,8 @@ QByteArray withClaimedSize(QByteArray bytes, int width, int height)
 {
     for (qsizetype i = 2; i + 9 < bytes.size(); ++i) {
         const auto marker = uchar(bytes[i + 1]);
-        if (uchar(bytes[i]) == 0xFF && (marker == 0xC0 || marker == 0xC1 || marker == 0xC2)) {
+        const bool frameHeader = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (uchar(bytes[i]) == 0xFF && frameHeader) {
             bytes[i + 5] = char(height >> 8);
             bytes[i + 6] = char(height & 0xFF);
             bytes[i + 7] = char(width >> 8);

@@ -1,6 +1,7 @@
 #include "app/form12.h"
 #include "catalogue/catalogue_entries.h"
 #include "readers/jpeg_picture.h"
+#include "readers/picture_twin.h"
 #include "readers/text_file.h"
 #include "notation_check.h"
 #include "toolkit/application.h"
@@ -56,6 +57,11 @@ QSet<QString> expectedFiles()
         for (int n = 1; n <= count; ++n)
             files.insert(QStringLiteral("risunok/%1_%2.jpg").arg(base).arg(n));
     }
+    // Each picture with its twin for dense screens.
+    for (const QString &file : QSet<QString>(files)) {
+        if (file.endsWith(u".jpg"))
+            files.insert(readers::twinPath(file));
+    }
     return files;
 }
 
@@ -104,7 +110,7 @@ void ContentPackTest::everyFileAskedForIsThere()
     }
     missing.sort();
     QCOMPARE(missing, QStringList());
-    QCOMPARE(expectedFiles().size(), 84 + 1 + 37 + 1);
+    QCOMPARE(expectedFiles().size(), 84 + 1 + 2 * (37 + 1));
 }
 
 void ContentPackTest::nothingLeftOver()
@@ -147,7 +153,7 @@ void ContentPackTest::textsAreCodePage1251WithCrLf()
 void ContentPackTest::picturesFitThePane()
 {
     for (const QString &file : expectedFiles()) {
-        if (!file.endsWith(u".jpg"))
+        if (!file.endsWith(u".jpg") || file.endsWith(u"@2x.jpg"))
             continue;
         const auto picture = readers::JpegPicture::fromBytes(bytesOf(file));
         QVERIFY2(picture.ok(), qPrintable(file + QStringLiteral(": ") + picture.error()));
@@ -155,6 +161,7 @@ void ContentPackTest::picturesFitThePane()
         QVERIFY2(size.width() <= 316 && size.height() <= 120 && !size.isEmpty(), qPrintable(file));
         const auto image = picture.value().decodeTopLeft(QSize(316, 120));
         QVERIFY2(image.ok() && image.value().size() == size, qPrintable(file));
+        QVERIFY2(readers::loadTwin(file, picture.value()), qPrintable(file + QStringLiteral(": no twin")));
     }
 }
 

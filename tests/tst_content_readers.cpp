@@ -2,6 +2,7 @@
 #include "readers/picture_file.h"
 #include "readers/text_file.h"
 #include "fixtures.h"
+#include "jpeg_recipes.h"
 #include "toolkit/application.h"
 #include "toolkit/error.h"
 #include "toolkit/image.h"
@@ -268,34 +269,50 @@ void ContentReadersTest::truncatedIsFilledIn()
 
 void ContentReadersTest::hugePictures_data()
 {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("side");
-    QTest::addColumn<bool>("shown");
-    // A baseline picture is decoded a row at a time: only the top rows
-    // are read. A progressive one must be held whole, which is beyond
-    // the decoder's memory limit.
-    QTest::newRow("baseline 65000") << int(JpegKind::Rgb) << 65000 << true;
-    QTest::newRow("progressive 65000") << int(JpegKind::Progressive) << 65000 << false;
-    QTest::newRow("progressive 65500") << int(JpegKind::Progressive) << 65500 << false;
-    QTest::newRow("progressive 3000, within the limit") << int(JpegKind::Progressive) << 3000 << true;
+    QTest::addColumn<QString>("atLoad");
+    // A small file that claims a huge size. A baseline picture is decoded
+    // a row at a time: only the top rows are read, the rest is filled in.
+    // One that must be read through to its end (progressive, or turned so
+    // that its bottom rows come first) is refused when the file cannot
+    // hold the size it claims, before anything is decoded.
+    const auto claiming = [](QByteArray bytes, int side) { return fixtures::withClaimedSize(bytes, side, side); };
+    const QByteArray baseline = fixtures::solidJpeg(64, 64, Qt::blue);
+    const QByteArray progressive = fixtures::solidJpeg(64, 64, Qt::blue, JpegKind::Progressive);
+    QTest::newRow("baseline 65000") << claiming(baseline, 65000) << 65000 << "";
+    QTest::newRow("progressive 65000") << claiming(progressive, 65000) << 65000 << "JPEG error #43";
+    QTest::newRow("progressive 65500") << claiming(progressive, 65500) << 65500 << "JPEG error #43";
+    QTest::newRow("progressive 3000") << claiming(progressive, 3000) << 3000 << "JPEG error #43";
+    QTest::newRow("baseline 65000 turned a quarter")
+        << fixtures::withExifOrientation(claiming(baseline, 65000), 6) << 65000 << "JPEG error #43";
+    QTest::newRow("baseline 65000 mirrored: top rows only")
+        << fixtures::withExifOrientation(claiming(baseline, 65000), 2) << 65000 << "";
+    // Arithmetic coding can spend less than a bit on a block; such a file
+    // is read within the decoder's memory and filled in.
+    fixtures::JpegRecipe arithmetic;
+    arithmetic.arithmetic = arithmetic.progressive = true;
+    QImage blue(64, 64, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QTest::newRow("arithmetic progressive 65500")
+        << claiming(fixtures::encodeJpeg(blue, arithmetic), 65500) << 65500 << "";
 }
 
 void ContentReadersTest::hugePictures()
 {
-    QFETCH(int, kind);
+    QFETCH(QByteArray, bytes);
     QFETCH(int, side);
-    QFETCH(bool, shown);
-    const QByteArray bytes =
-        fixtures::withClaimedSize(fixtures::solidJpeg(64, 64, Qt::blue, JpegKind(kind)), side, side);
+    QFETCH(QString, atLoad);
     auto picture = readers::JpegPicture::fromBytes(bytes);
-    QVERIFY(picture.ok());
+    QCOMPARE(picture.ok(), atLoad.isEmpty());
+    if (!picture.ok()) {
+        QCOMPARE(picture.error(), atLoad);
+        return;
+    }
     QCOMPARE(picture.value().size(), QSize(side, side));
     const auto image = picture.value().decodeTopLeft(QSize(316, 120));
-    QCOMPARE(image.ok(), shown);
-    if (shown)
-        QCOMPARE(image.value().size(), QSize(316, 120));
-    else
-        QVERIFY(image.error().startsWith(QStringLiteral("JPEG error #")));
+    QVERIFY2(image.ok(), qPrintable(image.error()));
+    QCOMPARE(image.value().size(), QSize(316, 120));
 }
 
 void ContentReadersTest::extensions_data()

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QSize>
 
+#include <atomic>
 #include <cstddef>
 
 namespace readers {
@@ -17,21 +18,30 @@ inline constexpr std::size_t DecoderMemoryLimit = std::size_t(128) * 1024 * 1024
 // only when asked for, and only the part that will be shown.
 class JpegPicture {
 public:
-    // Fails with "JPEG error #<code>" when the header is not readable; an
-    // empty file is accepted here and fails when decoded.
+    // Fails with "JPEG error #<code>" when the header is not readable, or
+    // when the picture would have to be read through to its end and the
+    // file is far too short for the size it claims; an empty file is
+    // accepted here and fails when decoded.
     static Outcome<JpegPicture> fromBytes(QByteArray bytes);
 
-    QSize size() const { return size_; }
+    // The size of the picture stood upright by its EXIF orientation.
+    QSize size() const { return orientation_ >= 5 ? stored_.transposed() : stored_; }
 
-    // The picture's top-left corner, at most `region` large, in true
-    // colours whatever the file's colour space.
-    Outcome<QImage> decodeTopLeft(QSize region) const;
+    // The upright picture's top-left corner, at most `region` large, in
+    // true colours whatever the file's colour space; every pixel as the
+    // whole picture's decoding gives it. Setting `cancelled` from another
+    // thread ends the decoding early with a failure.
+    Outcome<QImage> decodeTopLeft(QSize region, const std::atomic<bool> *cancelled = nullptr) const;
 
 private:
-    JpegPicture(QByteArray bytes, QSize size) : bytes_(std::move(bytes)), size_(size) {}
+    JpegPicture(QByteArray bytes, QSize stored, int orientation)
+        : bytes_(std::move(bytes)), stored_(stored), orientation_(orientation)
+    {
+    }
 
     QByteArray bytes_;
-    QSize size_;
+    QSize stored_;
+    int orientation_ = 1;
 };
 
 QString jpegErrorMessage(int code);

@@ -2,6 +2,8 @@
 
 #include "readers/file_bytes.h"
 #include "readers/picture_file.h"
+#include "readers/picture_twin.h"
+#include "toolkit/background_decode.h"
 #include "toolkit/application.h"
 #include "toolkit/error.h"
 
@@ -13,7 +15,9 @@
 namespace tk {
 
 // Holds the loaded picture and decodes, at its first drawing, only the
-// part the pane can show.
+// part the pane can show. The decoding runs on a worker thread: most
+// pictures are ready within that first paint and drawn in it; one that
+// takes longer is drawn when it is ready, and the window answers meanwhile.
 class PicturePane : public QWidget {
 public:
     using QWidget::QWidget;
@@ -25,6 +29,9 @@ public:
 
     void setSources(std::vector<Source> sources, const QString &fileName)
     {
+        // A decoding still running is for a picture no longer wanted: it
+        // is called off and neither shown nor reported.
+        decoding_.reset();
         sources_ = std::move(sources);
         fileName_ = fileName;
         decoded_ = QImage();
@@ -34,6 +41,7 @@ public:
 
     const QString &fileName() const { return fileName_; }
     QSize pictureSize() const { return sources_.empty() ? QSize() : sources_.front().picture.size(); }
+    bool decoding() const { return decoding_ != nullptr; }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -48,6 +56,10 @@ protected:
     }
 
 private:
+    // Long enough for any picture of the pane's size, short enough that
+    // the window still answers at once.
+    static constexpr int PaintWaitMilliseconds = 20;
+
     int sourceFor(qreal screenDensity) const
     {
         int best = -1;
@@ -62,24 +74,38 @@ private:
     void decode(int index)
     {
         decodedSource_ = index;
+        decoded_ = QImage();
         const Source &source = sources_[index];
         const QSize region = (QSizeF(size()) * source.density).toSize();
-        auto image = source.picture.decodeTopLeft(region);
-        if (!image.ok()) {
+        const qreal density = source.density;
+        decoding_ = std::make_unique<BackgroundDecode>(
+            source.picture, region, this, [this, density](BackgroundDecode::Result result) {
+                show(std::move(result), density);
+                update();
+            });
+        if (auto result = decoding_->waitFor(PaintWaitMilliseconds))
+            show(std::move(*result), density);
+    }
+
+    void show(BackgroundDecode::Result result, qreal density)
+    {
+        decoding_.reset();
+        if (!result.ok()) {
             // Reported once, after this paint: a box opened inside a paint
             // would paint again under it.
             decoded_ = QImage();
-            Application().PostException(image.error());
+            Application().PostException(result.error());
             return;
         }
-        decoded_ = std::move(image).value();
-        decoded_.setDevicePixelRatio(source.density);
+        decoded_ = std::move(result).value();
+        decoded_.setDevicePixelRatio(density);
     }
 
     std::vector<Source> sources_;
     QString fileName_;
     QImage decoded_;
     int decodedSource_ = -1;
+    std::unique_ptr<BackgroundDecode> decoding_;
 };
 
 TImage::TImage(QWidget *parent) : TControl(new PicturePane(parent)), pane_(static_cast<PicturePane *>(widget())) {}
@@ -93,6 +119,11 @@ void TImage::LoadFromFile(const QString &path)
         throw Error(picture.error());
     std::vector<PicturePane::Source> sources;
     sources.push_back({std::move(picture).value(), 1.0});
+    // Only a dense screen reads the twin drawn at twice the density.
+    if (pane_->devicePixelRatioF() >= 1.75) {
+        if (auto twin = readers::loadTwin(path, sources.front().picture))
+            sources.push_back({std::move(*twin), 2.0});
+    }
     pane_->setSources(std::move(sources), path);
     if (describer_)
         setAccessibleName(describer_(path));
@@ -115,5 +146,6 @@ void TImage::setBuiltInPicture(const QString &resource, const QString &resource2
 
 QString TImage::FileName() const { return pane_->fileName(); }
 QSize TImage::PictureSize() const { return pane_->pictureSize(); }
+bool TImage::Decoding() const { return pane_->decoding(); }
 
 } // namespace tk

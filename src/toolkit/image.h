@@ -32,6 +32,10 @@ public:
     QString FileName() const;
     QSize PictureSize() const;
 
+    // True while the picture is being decoded, after its first drawing
+    // began and before it can be drawn.
+    bool Decoding() const;
+
     // Says in words what a loaded picture shows, for a screen reader: it
     // is given the file's name and its answer becomes the pane's name.
     using Describer = std::function<QString(const QString &fileName)>;
