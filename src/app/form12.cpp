@@ -3,6 +3,8 @@
 #include "catalogue/catalogue_entries.h"
 #include "catalogue/picture_description.h"
 #include "questionnaire/question_texts.h"
+#include "toolkit/accessibility_focus.h"
+#include "toolkit/application.h"
 
 #include <QColor>
 
@@ -18,6 +20,7 @@ TForm12::TForm12()
       Button6(widget()), Image2(widget())
 {
     setCaption(QStringLiteral(" ORVANTA ||||| Стандарты |||||"));
+    setSpokenCaption(QStringLiteral("Орванта. Стандарты"));
     setIcon(QStringLiteral(":/orvanta/icon-32.png"), QStringLiteral(":/orvanta/icon-64.png"));
 
     Bevel3.setBounds(0, 0, 631, 66);
@@ -99,4 +102,11 @@ TForm12::TForm12()
                  &Button6});
     setFocus(Button1);
     Fit();
+    describeForScreenReader();
+    tk::Application().setAfterHandler([this] {
+        describeForScreenReader();
+        tk::RepeatFocusSoon();
+    });
 }
+
+TForm12::~TForm12() { tk::Application().setAfterHandler({}); }

@@ -14,6 +14,7 @@
 class TForm12 : public tk::TForm, public Unit12 {
 public:
     TForm12();
+    ~TForm12() override;
 
     tk::TMemo Memo1;
     tk::TLabel Label1;
@@ -54,4 +55,8 @@ private:
     void showFourLineQuestion();
     void recommend(const QString &recommendation);
     void clearPathFlags();
+
+    // A screen reader hears what each action changed (screen_reader.cpp).
+    void describeForScreenReader();
+    QString questionAreaText() const;
 };

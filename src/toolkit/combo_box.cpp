@@ -31,6 +31,7 @@ public:
         QComboBox::hidePopup();
         droppedDown = false;
     }
+
 };
 
 namespace {
@@ -118,7 +119,21 @@ QString TComboBox::Text() const { return list_->currentText(); }
 int TComboBox::ItemIndex() const { return list_->currentIndex(); }
 void TComboBox::setItemIndex(int index) { list_->setCurrentIndex(index); }
 
-void TComboBox::DropDown() { list_->showPopup(); }
+void TComboBox::setAccessibleDescription(const QString &description)
+{
+    // While the list is dropped down a screen reader is in the list, not on
+    // the control: it hears the description there too.
+    list_->setAccessibleDescription(description);
+    list_->view()->setAccessibleDescription(description);
+}
+
+void TComboBox::DropDown()
+{
+    // The list is dropped for the keyboard: closing it leaves the focus on
+    // the control, not wherever the focus was before.
+    list_->setFocus(Qt::OtherFocusReason);
+    list_->showPopup();
+}
 bool TComboBox::DroppedDown() const { return list_->droppedDown; }
 
 } // namespace tk

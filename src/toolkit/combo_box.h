@@ -24,6 +24,8 @@ public:
     int ItemIndex() const;
     void setItemIndex(int index);
 
+    void setAccessibleDescription(const QString &description);
+
     void DropDown();
     bool DroppedDown() const;
 
