@@ -2,6 +2,21 @@
 
 #include <QStringList>
 
+namespace {
+
+QString sentences(std::initializer_list<QString> parts)
+{
+    QStringList said;
+    for (const QString &part : parts) {
+        if (part.isEmpty())
+            continue;
+        said << (part.endsWith(u'.') || part.endsWith(u'?') ? part : part + u'.');
+    }
+    return said.join(u' ');
+}
+
+} // namespace
+
 // The question area as one text: the question with the hint lines shown
 // under it, or the recommendation. The blanks that line up the hints'
 // dashes on screen are not read out.
@@ -24,19 +39,27 @@ QString TForm12::questionAreaText() const
 void TForm12::describeForScreenReader()
 {
     const bool info = Memo1.Visible();
-    const QString area = questionAreaText();
+    const bool standardShown = Memo2.Visible() && Memo2.Top() == 70;
+    const QString news = info ? QStringLiteral("Открыты общая информация и учебные задачи")
+                              : questionAreaText();
     const auto withNews = [&](const tk::TControl &control, const QString &own) {
-        if (!control.Focused() || area.isEmpty())
-            return own;
-        return own + QStringLiteral(". ") + area;
+        return control.Focused() ? sentences({own, news}) : own;
     };
 
-    Button1.setAccessibleDescription(area);
-    Button2.setAccessibleDescription(area);
+    Button1.setAccessibleDescription(info ? QString() : questionAreaText());
+    Button2.setAccessibleDescription(info ? QString() : questionAreaText());
     Button3.setAccessibleDescription(withNews(Button3, Button3.Hint()));
-    if (info)
-        Button4.setAccessibleDescription(QStringLiteral("Вернуться к вопросам"));
-    else
-        Button4.setAccessibleDescription(withNews(Button4, Button4.Hint()));
-    ComboBox1.setAccessibleDescription(Label5.Caption());
+    Button4.setAccessibleDescription(
+        info ? sentences({Button4.Focused() ? news : QString(), QStringLiteral("Вернуться к вопросам")})
+             : withNews(Button4, Button4.Hint()));
+
+    QString nextPicture;
+    if (Button6.Caption().startsWith(QStringLiteral("Рис.")))
+        nextPicture = QStringLiteral("следующий рисунок %1 из %2").arg(Button6.Caption().mid(4), PictureCount);
+    Button6.setAccessibleDescription(sentences(
+        {Button6.Hint() + QStringLiteral(": ") + nextPicture,
+         Button6.Focused() ? QStringLiteral("Сейчас: ") + Image1.AccessibleName() : QString()}));
+
+    ComboBox1.setAccessibleDescription(sentences(
+        {Label5.Caption(), ComboBox1.Focused() && standardShown ? Image1.AccessibleName() : QString()}));
 }

@@ -92,10 +92,16 @@ TComboBox::TComboBox(QWidget *parent)
     list_->setPalette(palette);
     list_->view()->setPalette(palette);
     list_->setCurrentIndex(-1);
-    QObject::connect(list_, &QComboBox::activated, list_, [this] {
-        if (OnChange)
-            Application().Dispatch(OnChange);
-    });
+    // Handled once the list has closed and the key that chose the entry is
+    // done with: an error report opened from inside the list's own key
+    // handling was shown a second time by the key that closed it.
+    QObject::connect(
+        list_, &QComboBox::activated, list_,
+        [this] {
+            if (OnChange)
+                Application().Dispatch(OnChange);
+        },
+        Qt::QueuedConnection);
 }
 
 void TComboBox::setItems(const QStringList &items)

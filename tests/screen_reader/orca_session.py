@@ -104,6 +104,9 @@ class SpeakingDesktop:
                                          env=self.desktop.env, stdout=subprocess.DEVNULL,
                                          stderr=subprocess.DEVNULL)
             self.wait_for_speech(lambda said: said, "its first words", timeout=30)
+            # Orca speaks before it has settled; a program started at once
+            # is at times never heard of.
+            time.sleep(2.0)
         except BaseException:
             self.close()
             raise
@@ -127,7 +130,9 @@ class SpeakingDesktop:
         except FileNotFoundError:
             return []
         # A line reads: TIME - SPEECH OUTPUT: 'words'{voice}
-        return re.findall(r"SPEECH OUTPUT: '(.*?)'(?:\{[^{}]*\})?$", text, re.MULTILINE)
+        # Runs of blanks are one pause to a listener.
+        said = re.findall(r"SPEECH OUTPUT: '(.*?)'(?:\{[^{}]*\})?$", text, re.MULTILINE)
+        return [" ".join(line.split()) for line in said]
 
     def mark(self):
         """Forget what was said so far: later checks see only what follows."""

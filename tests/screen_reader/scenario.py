@@ -2,11 +2,11 @@
 
 import os
 import shutil
-import subprocess
 import sys
 import time
 
 from orca_session import SpeakingDesktop
+from desktop import Program
 
 FIRST_QUESTION = "Относится ли задача к задачам на измерение?"
 FOUR_LINE_QUESTION = (
@@ -57,10 +57,13 @@ def content_without(content, scratch, missing):
 
 
 def walk(speaking, binary, content):
-    program = subprocess.Popen([binary], cwd=content, env=speaking.desktop.env)
+    speaking.mark()
+    program = Program(speaking.desktop, binary, content)
     try:
+        # As a desktop does with a program just started; openbox under Xvfb
+        # now and then leaves the new window inactive.
+        speaking.desktop.run("xdotool", "windowactivate", program.window)
         you = Listener(speaking, program)
-        speaking.mark()
         said = speaking.wait_for_speech(lambda said: any(FIRST_QUESTION in line for line in said),
                                         "the first question at start", timeout=20)
         check(any("Да" in line and "кнопка" in line for line in said), "start: «Да» has the focus: " + " | ".join(said))
@@ -76,7 +79,7 @@ def walk(speaking, binary, content):
                          then=["Каталог стандартов"])
         check(not any("Сброс" in line for line in said), "the focus did not jump to «Сброс»")
         you.hears("the list again, and a standard chosen", "alt+Down", "Home", "Return",
-                  then=["1.1.1. Синтез веполя", "Рисунок 1 из 3"])
+                  then=["1.1.1. Синтез веполя", "Рисунок 1 из 3 к стандарту 1.1.1. 1.1.1. Синтез веполя. До: В1. После:"])
         you.hears("the picture button says what comes next", "Tab", "Tab",
                   then=["Рис.3", "следующий рисунок 3 из 3"])
         you.hears("a picture step", "space", then=["Рисунок 3 из 3", "следующий рисунок 1 из 3"])
@@ -99,7 +102,6 @@ def walk(speaking, binary, content):
         check(not any("Cannot open file" in line for line in speaking.since_mark()), "no second report")
     finally:
         program.kill()
-        program.wait()
 
 
 def main():
