@@ -93,13 +93,17 @@ TComboBox::TComboBox(QWidget *parent)
     list_->view()->setPalette(palette);
     list_->setCurrentIndex(-1);
     // Handled once the list has closed and the key that chose the entry is
-    // done with: an error report opened from inside the list's own key
-    // handling was shown a second time by the key that closed it.
+    // done with. With a screen reader listening to the keyboard, Qt can
+    // deliver the choosing key twice; the second choice then arrives while
+    // the first one's error report is open, and is the same choice.
     QObject::connect(
         list_, &QComboBox::activated, list_,
         [this] {
-            if (OnChange)
-                Application().Dispatch(OnChange);
+            if (!OnChange || handling_)
+                return;
+            handling_ = true;
+            Application().Dispatch(OnChange);
+            handling_ = false;
         },
         Qt::QueuedConnection);
 }

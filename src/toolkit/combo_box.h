@@ -34,6 +34,7 @@ public:
 
 private:
     DropDownList *list_;
+    bool handling_ = false;
 };
 
 } // namespace tk

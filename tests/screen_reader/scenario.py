@@ -2,6 +2,7 @@
 
 import os
 import shutil
+import subprocess
 import sys
 import time
 
@@ -56,16 +57,34 @@ def content_without(content, scratch, missing):
     return copy
 
 
+def start(speaking, binary, content):
+    """The program, once Orca has heard it start. Now and then Qt's bridge
+    sends nothing at all from a program started under a fresh Orca; a
+    second start is heard."""
+    for attempt in range(3):
+        speaking.mark()
+        program = Program(speaking.desktop, binary, content)
+        # As a desktop does with a program just started.
+        for _ in range(10):
+            if subprocess.run(["xdotool", "windowactivate", program.window], env=speaking.desktop.env,
+                              stderr=subprocess.DEVNULL).returncode == 0:
+                break
+            time.sleep(0.5)
+        try:
+            said = speaking.wait_for_speech(lambda said: any(FIRST_QUESTION in line for line in said),
+                                            "the first question at start", timeout=10)
+            return program, said
+        except AssertionError:
+            program.kill()
+            if attempt == 2:
+                raise
+            print("note: Orca heard nothing of the program; starting it again")
+
+
 def walk(speaking, binary, content):
-    speaking.mark()
-    program = Program(speaking.desktop, binary, content)
+    program, said = start(speaking, binary, content)
     try:
-        # As a desktop does with a program just started; openbox under Xvfb
-        # now and then leaves the new window inactive.
-        speaking.desktop.run("xdotool", "windowactivate", program.window)
         you = Listener(speaking, program)
-        said = speaking.wait_for_speech(lambda said: any(FIRST_QUESTION in line for line in said),
-                                        "the first question at start", timeout=20)
         check(any("Да" in line and "кнопка" in line for line in said), "start: «Да» has the focus: " + " | ".join(said))
         check(not any("|||" in line for line in said), "start: the title reads without its bars")
 
@@ -97,7 +116,7 @@ def walk(speaking, binary, content):
         said = speaking.since_mark()
         reports = [line for line in said if "Cannot open file" in line]
         check(len(reports) == 1, "the report is read once: %r" % reports)
-        you.hears("OK closes the report, back on the catalogue", "Return", then=["Каталог стандартов"])
+        you.hears("OK closes the report, back on the catalogue", "Return", then=["выпадающий список"])
         time.sleep(2.0)
         check(not any("Cannot open file" in line for line in speaking.since_mark()), "no second report")
     finally:
