@@ -7,7 +7,8 @@ cd "$(dirname "$0")"
 
 build_packages="cmake ninja-build g++ qt6-base-dev libjpeg-dev graphviz fonts-dejavu-core fonts-wine fonts-liberation2"
 test_packages="xvfb xauth xdotool x11-utils wmctrl openbox imagemagick dbus at-spi2-core python3-pyatspi
-  desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev"
+  desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-speechd locales"
 
 install_missing() {
     missing=""

@@ -73,17 +73,23 @@ private Q_SLOTS:
 void CatalogueTest::picturesSayWhatTheyShow_data()
 {
     QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("beside");
     QTest::addColumn<QString>("words");
-    QTest::newRow("first of three") << "risunok/1_1_1_1.jpg" << "Рисунок 1 из 3 к стандарту 1.1.1.";
-    QTest::newRow("second of two") << "risunok/4_2_1_2.jpg" << "Рисунок 2 из 2 к стандарту 4.2.1.";
-    QTest::newRow("the only one") << "risunok/2_4_1_1.jpg" << "Рисунок 1 из 1 к стандарту 2.4.1.";
-    QTest::newRow("blank") << "risunok/0_0_0_0.jpg" << "Пустая панель рисунка";
+    QTest::newRow("first of three") << "risunok/1_1_1_1.jpg" << "" << "Рисунок 1 из 3 к стандарту 1.1.1.";
+    QTest::newRow("second of two") << "risunok/4_2_1_2.jpg" << "" << "Рисунок 2 из 2 к стандарту 4.2.1.";
+    QTest::newRow("the only one") << "risunok/2_4_1_1.jpg" << "" << "Рисунок 1 из 1 к стандарту 2.4.1.";
+    QTest::newRow("blank") << "risunok/0_0_0_0.jpg" << "" << "Пустая панель рисунка";
+    QTest::newRow("with its words, lines joined")
+        << "risunok/1_1_1_1.jpg" << "До: В1.\nПосле: П, В1, В2.\n"
+        << "Рисунок 1 из 3 к стандарту 1.1.1. До: В1. После: П, В1, В2.";
 }
 
 void CatalogueTest::picturesSayWhatTheyShow()
 {
     QFETCH(QString, file);
-    QTEST(describePictureFile(file), "words");
+    QFETCH(QString, beside);
+    QTEST(describePictureFile(file, beside), "words");
+    QCOMPARE(wordsFileOf(file), file.chopped(4) + QStringLiteral(".txt"));
 }
 
 void CatalogueTest::selection_data()

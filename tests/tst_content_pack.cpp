@@ -115,7 +115,12 @@ void ContentPackTest::everyFileAskedForIsThere()
 
 void ContentPackTest::nothingLeftOver()
 {
-    const QSet<QString> expected = expectedFiles();
+    QSet<QString> expected = expectedFiles();
+    // Each picture has its words for screen readers beside it.
+    for (const QString &file : expectedFiles()) {
+        if (file.startsWith(u"risunok/"))
+            expected.insert(QString(file).replace(QStringLiteral(".jpg"), QStringLiteral(".txt")));
+    }
     QStringList extra;
     for (const QString &file : filesUnder(QStringLiteral("."))) {
         if (!expected.contains(file))

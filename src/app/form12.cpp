@@ -1,8 +1,11 @@
 #include "app/form12.h"
 
+#include "app/picture_words.h"
 #include "catalogue/catalogue_entries.h"
 #include "catalogue/picture_description.h"
 #include "questionnaire/question_texts.h"
+#include "toolkit/accessibility_focus.h"
+#include "toolkit/application.h"
 
 #include <QColor>
 
@@ -22,6 +25,7 @@ TForm12::TForm12()
       Button6(widget()), Image2(widget())
 {
     setCaption(QStringLiteral(" ORVANTA ||||| Стандарты |||||"));
+    setSpokenCaption(QStringLiteral("Орванта. Стандарты"));
     setIcon(QStringLiteral(":/orvanta/icon-32.png"), QStringLiteral(":/orvanta/icon-64.png"));
 
     Bevel3.setBounds(0, 0, 631, 66);
@@ -47,7 +51,7 @@ TForm12::TForm12()
     Image1.setBuiltInPicture(QStringLiteral(":/orvanta/panel.jpg"),
                              QStringLiteral(":/orvanta/panel@2x.jpg"));
     Image1.setAccessibleName(QStringLiteral("Пустая панель рисунка"));
-    Image1.setDescriber(describePictureFile);
+    Image1.setDescriber([](const QString &file) { return describePictureFile(file, pictureInWords(file)); });
     Image2.setBounds(5, 305, 218, 120);
     Image2.setBuiltInPicture(QStringLiteral(":/orvanta/legend.jpg"),
                              QStringLiteral(":/orvanta/legend@2x.jpg"));
@@ -104,7 +108,14 @@ TForm12::TForm12()
     setFocus(Button1);
     nameControls();
     Fit();
+    describeForScreenReader();
+    tk::Application().setAfterHandler([this] {
+        describeForScreenReader();
+        tk::RepeatFocusSoon();
+    });
 }
+
+TForm12::~TForm12() { tk::Application().setAfterHandler({}); }
 
 void TForm12::nameControls()
 {

@@ -20,6 +20,7 @@ namespace orvanta {
 class TForm12 : public tk::TForm, public Unit12 {
 public:
     TForm12(); // form12.cpp: controls, places, texts, stacking and tab order
+    ~TForm12() override;
 
     tk::TMemo Memo1;           // introduction pane (Info), a thin line otherwise
     tk::TLabel Label1;         // question line: the question asked
@@ -56,11 +57,15 @@ public:
     void Button6Click();    // illustrations.cpp: the next picture
 
 private:
-    void showQuestion(int q);                           // question_display.cpp
-    void showFourLineQuestion();                        // question_display.cpp
-    void recommend(const QString &recommendation);      // answers.cpp
-    void clearPathFlags();                              // window_commands.cpp
-    void nameControls();                                // form12.cpp
+    void showQuestion(int q);                      // question_display.cpp
+    void showFourLineQuestion();                   // question_display.cpp
+    void recommend(const QString &recommendation); // answers.cpp
+    void clearPathFlags();                         // window_commands.cpp
+    void nameControls();                           // form12.cpp
+
+    // A screen reader hears what each action changed (screen_reader.cpp).
+    void describeForScreenReader();
+    QString questionAreaText() const;
 };
 
 } // namespace orvanta

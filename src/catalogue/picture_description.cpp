@@ -8,7 +8,7 @@
 
 namespace orvanta {
 
-QString describePictureFile(const QString &fileName)
+QString describePictureFile(const QString &fileName, const QString &wordsBeside)
 {
     if (fileName == BlankPicturePath)
         return QStringLiteral("Пустая панель рисунка");
@@ -17,9 +17,17 @@ QString describePictureFile(const QString &fileName)
     if (!match.hasMatch())
         return QStringLiteral("Рисунок");
     const QString base = match.captured(1) + u'_' + match.captured(2) + u'_' + match.captured(3);
-    return QStringLiteral("Рисунок %1 из %2 к стандарту %3.%4.%5.")
-        .arg(match.captured(4), illustrationCountOf(base), match.captured(1), match.captured(2),
-             match.captured(3));
+    const QString number = QStringLiteral("Рисунок %1 из %2 к стандарту %3.%4.%5.")
+                               .arg(match.captured(4), illustrationCountOf(base), match.captured(1),
+                                    match.captured(2), match.captured(3));
+    const QString shows = wordsBeside.simplified();
+    return shows.isEmpty() ? number : number + u' ' + shows;
+}
+
+QString wordsFileOf(const QString &pictureFile)
+{
+    const QFileInfo picture(pictureFile);
+    return picture.path() + u'/' + picture.completeBaseName() + QStringLiteral(".txt");
 }
 
 QString describeLegend()

@@ -8,6 +8,7 @@
 #include <QMetaObject>
 
 #include <new>
+#include <optional>
 
 namespace tk {
 
@@ -32,13 +33,20 @@ void TApplication::ShowException(const QString &message)
 
 void TApplication::Dispatch(const std::function<void()> &handler)
 {
+    std::optional<QString> failure;
     try {
         handler();
     } catch (const Error &error) {
-        ShowException(error.message());
+        failure = error.message();
     } catch (const std::bad_alloc &) {
-        ShowException(QStringLiteral("Out of memory"));
+        failure = QStringLiteral("Out of memory");
     }
+    // The window is described as the handler left it before the report
+    // opens, so that a screen reader finds it so when the report closes.
+    if (after_)
+        after_();
+    if (failure)
+        ShowException(*failure);
 }
 
 void TApplication::PostException(const QString &message)

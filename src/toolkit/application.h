@@ -32,11 +32,16 @@ public:
     using ReportHook = std::function<void(const QString &shownText)>;
     void setReportHook(ReportHook hook) { hook_ = std::move(hook); }
 
+    // Runs after every handler, also one that failed: the window tells a
+    // screen reader what changed.
+    void setAfterHandler(std::function<void()> after) { after_ = std::move(after); }
+
     int Run(TForm &mainForm);
 
 private:
     QString title_;
     ReportHook hook_;
+    std::function<void()> after_;
 };
 
 TApplication &Application();

@@ -31,6 +31,7 @@ public:
         QComboBox::hidePopup();
         droppedDown = false;
     }
+
 };
 
 namespace {
@@ -91,10 +92,20 @@ TComboBox::TComboBox(QWidget *parent)
     list_->setPalette(palette);
     list_->view()->setPalette(palette);
     list_->setCurrentIndex(-1);
-    QObject::connect(list_, &QComboBox::activated, list_, [this] {
-        if (OnChange)
+    // Handled once the list has closed and the key that chose the entry is
+    // done with. With a screen reader listening to the keyboard, Qt can
+    // deliver the choosing key twice; the second choice then arrives while
+    // the first one's error report is open, and is the same choice.
+    QObject::connect(
+        list_, &QComboBox::activated, list_,
+        [this] {
+            if (!OnChange || handling_)
+                return;
+            handling_ = true;
             Application().Dispatch(OnChange);
-    });
+            handling_ = false;
+        },
+        Qt::QueuedConnection);
 }
 
 void TComboBox::setItems(const QStringList &items)
@@ -118,7 +129,21 @@ QString TComboBox::Text() const { return list_->currentText(); }
 int TComboBox::ItemIndex() const { return list_->currentIndex(); }
 void TComboBox::setItemIndex(int index) { list_->setCurrentIndex(index); }
 
-void TComboBox::DropDown() { list_->showPopup(); }
+void TComboBox::setAccessibleDescription(const QString &description)
+{
+    // While the list is dropped down a screen reader is in the list, not on
+    // the control: it hears the description there too.
+    list_->setAccessibleDescription(description);
+    list_->view()->setAccessibleDescription(description);
+}
+
+void TComboBox::DropDown()
+{
+    // The list is dropped for the keyboard: closing it leaves the focus on
+    // the control, not wherever the focus was before.
+    list_->setFocus(Qt::OtherFocusReason);
+    list_->showPopup();
+}
 bool TComboBox::DroppedDown() const { return list_->droppedDown; }
 void TComboBox::CloseUp() { list_->hidePopup(); }
 

@@ -24,6 +24,8 @@ public:
     int ItemIndex() const;
     void setItemIndex(int index);
 
+    void setAccessibleDescription(const QString &description);
+
     void DropDown();
     bool DroppedDown() const;
     void CloseUp();
@@ -40,6 +42,7 @@ public:
 
 private:
     DropDownList *list_;
+    bool handling_ = false;
 };
 
 } // namespace tk

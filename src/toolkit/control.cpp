@@ -23,11 +23,13 @@ bool TControl::Visible() const { return !widget_->isHidden(); }
 void TControl::setVisible(bool visible) { widget_->setVisible(visible); }
 bool TControl::Enabled() const { return widget_->isEnabled(); }
 void TControl::setEnabled(bool enabled) { widget_->setEnabled(enabled); }
+bool TControl::Focused() const { return widget_->hasFocus(); }
 
 QString TControl::Name() const { return widget_->objectName(); }
 void TControl::setName(const QString &name) { widget_->setObjectName(name); }
 
 void TControl::setAccessibleName(const QString &name) { widget_->setAccessibleName(name); }
+QString TControl::AccessibleName() const { return widget_->accessibleName(); }
 
 void TControl::setAccessibleDescription(const QString &description)
 {

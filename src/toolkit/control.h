@@ -27,10 +27,12 @@ public:
     void setVisible(bool visible);
     bool Enabled() const;
     void setEnabled(bool enabled);
+    bool Focused() const;
 
     // What a screen reader says of the control.
     void setAccessibleName(const QString &name);
     void setAccessibleDescription(const QString &description);
+    QString AccessibleName() const;
 
     // The control's name, as the window calls it ("Button1"): tests and
     // accessibility tools find it by this name.

@@ -1,5 +1,6 @@
 #include "toolkit/form.h"
 
+#include "toolkit/accessibility_window.h"
 #include "toolkit/control.h"
 #include "toolkit/window_font.h"
 
@@ -22,6 +23,7 @@ public:
         QApplication::setFont(windowFont(11));
         setFont(windowFont(11));
         setAttribute(Qt::WA_DeleteOnClose, false);
+        exposeAsFrame(this);
     }
 
     bool placed = false;
@@ -49,6 +51,7 @@ TForm::~TForm() = default;
 
 QString TForm::Caption() const { return window_->windowTitle(); }
 void TForm::setCaption(const QString &caption) { window_->setWindowTitle(caption); }
+void TForm::setSpokenCaption(const QString &caption) { window_->setAccessibleName(caption); }
 void TForm::setIcon(const QString &resource, const QString &resource2x)
 {
     // Named as PNG, so that Qt need not load every image plugin to guess.

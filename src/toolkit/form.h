@@ -24,6 +24,9 @@ public:
 
     QString Caption() const;
     void setCaption(const QString &caption);
+    // The caption as a screen reader reads it, where the drawn one does not
+    // read well.
+    void setSpokenCaption(const QString &caption);
     // The window's icon, drawn for 1x and for 2x screens.
     void setIcon(const QString &resource, const QString &resource2x);
 

@@ -94,10 +94,10 @@ def screen_reader_walk(desktop, binary, content, shots):
         description = wait_for("the description", lambda: program.text_named("Описание стандарта")
                                .startswith("1.1.1. Синтез веполя"))
         check(description, "the description pane reads 1.1.1.")
-        program.find("Рисунок 1 из 3 к стандарту 1.1.1.")
+        picture_named(program, "Рисунок 1 из 3 к стандарту 1.1.1. 1.1.1. Синтез веполя. До: В1.")
         for caption, shown in (("Рис.3", 3), ("Рис.1", 1), ("Рис.2", 2)):
             program.press(caption)
-            program.find(f"Рисунок {shown} из 3 к стандарту 1.1.1.")
+            picture_named(program, f"Рисунок {shown} из 3 к стандарту 1.1.1.")
         print("ok: the picture pane says which illustration it shows")
         program.press("Инфо")
         intro = wait_for("the introduction", lambda: "Задача 1." in program.text_named(
@@ -110,6 +110,12 @@ def screen_reader_walk(desktop, binary, content, shots):
         check(program.exit_code() == 0, "Exit through the accessibility bus ends the program with code 0")
     finally:
         program.kill()
+
+
+def picture_named(program, start):
+    """The picture pane, named by its number and then what it shows."""
+    return wait_for(repr(start), lambda: any(name and name.startswith(start)
+                                             for name in program.names_showing()))
 
 
 def program_legend_name(program):
@@ -150,7 +156,7 @@ def high_density(desktop, binary, content, shots):
             program.click(answer[0] * 2, answer[1] * 2)
         program.wait_showing("Применить стандарты 1.1.1.+1.1.6. или гр.4.2.")
         program.key("Home", "Return")
-        program.wait_showing("Рисунок 1 из 3 к стандарту 1.1.1.")
+        picture_named(program, "Рисунок 1 из 3 к стандарту 1.1.1.")
         desktop.screenshot(os.path.join(shots, "8-catalogue-at-2x.png"))
         program.close_box()
         check(program.exit_code() == 0, "the 2x window closes with code 0")

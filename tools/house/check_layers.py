@@ -14,7 +14,7 @@ MAY_USE = {
     "toolkit": {"toolkit", "readers"},
     "questionnaire": {"questionnaire"},
     "catalogue": {"catalogue"},
-    "app": {"app", "toolkit", "questionnaire", "catalogue"},
+    "app": {"app", "toolkit", "questionnaire", "catalogue", "readers"},
     ".": {"app", "toolkit"},  # main.cpp
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^/"]+)/[^"]+"', re.M)

@@ -1,3 +1,4 @@
+#include "describe.h"
 #include "jpegwriter.h"
 #include "quantize.h"
 #include "render.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr int jpegQuality = 92;
 
 const char usage[] =
-    "usage: orvanta-draw [--scale S] [--size N] [--colors 256] INPUT.scene OUTPUT.(jpg|png)\n";
+    "usage: orvanta-draw [--scale S] [--size N] [--colors 256] INPUT.scene OUTPUT.(jpg|png|txt)\n";
 
 struct Options {
     int scale = 1;
@@ -110,8 +111,9 @@ int main(int argc, char **argv)
     }
     const QString lower = options->output.toLower();
     const bool jpeg = lower.endsWith(u".jpg") || lower.endsWith(u".jpeg");
-    if (!jpeg && !lower.endsWith(u".png")) {
-        complain(QStringLiteral("orvanta-draw: the output must end in .jpg, .jpeg or .png"));
+    const bool words = lower.endsWith(u".txt");
+    if (!jpeg && !words && !lower.endsWith(u".png")) {
+        complain(QStringLiteral("orvanta-draw: the output must end in .jpg, .jpeg, .png or .txt"));
         return 2;
     }
     if (!RichText::fontAvailable()) {
@@ -129,6 +131,15 @@ int main(int argc, char **argv)
     QImage image;
     try {
         const scene::Scene scene = scene::parse(source);
+        if (words) {
+            QFile out(options->output);
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                || out.write(describe(scene).toUtf8() + '\n') < 0) {
+                complain(QStringLiteral("%1: %2").arg(options->output, out.errorString()));
+                return 1;
+            }
+            return 0;
+        }
         double scale = options->scale;
         if (options->size) {
             if (scene.size.width() != scene.size.height()) {

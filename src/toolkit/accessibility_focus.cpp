@@ -1,0 +1,64 @@
+#include "toolkit/accessibility_focus.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace tk {
+
+namespace {
+
+// Sooner, and a screen reader still holds the old texts.
+constexpr int SettleMs = 150;
+constexpr int StepMs = 100;
+
+void sendFocus(QWidget *widget)
+{
+    QAccessibleEvent event(widget, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+// A nameless, empty place in the window. A screen reader presents a focus
+// event only when the focus moves to another object, so the focus is
+// announced here, where there is nothing to say, and then back on the
+// control.
+QWidget *relayIn(QWidget *window)
+{
+    auto *relay = window->findChild<QWidget *>(QStringLiteral("ScreenReaderRelay"),
+                                               Qt::FindDirectChildrenOnly);
+    if (!relay) {
+        relay = new QWidget(window);
+        relay->setObjectName(QStringLiteral("ScreenReaderRelay"));
+        relay->setGeometry(0, 0, 1, 1);
+        relay->setAttribute(Qt::WA_TransparentForMouseEvents);
+        relay->setFocusPolicy(Qt::NoFocus);
+        relay->show();
+        relay->lower();
+    }
+    return relay;
+}
+
+} // namespace
+
+void RepeatFocusSoon()
+{
+    static bool pending = false;
+    if (pending)
+        return;
+    pending = true;
+    QTimer::singleShot(SettleMs, qApp, [] {
+        pending = false;
+        QPointer<QWidget> focused = QApplication::focusWidget();
+        if (!focused || !QAccessible::isActive() || QApplication::activeModalWidget())
+            return;
+        sendFocus(relayIn(focused->window()));
+        QTimer::singleShot(StepMs, focused, [focused] {
+            if (focused && focused->hasFocus())
+                sendFocus(focused);
+        });
+    });
+}
+
+} // namespace tk

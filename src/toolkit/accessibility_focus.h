@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tk {
+
+// Has a screen reader present the focused control again, with its current
+// description, a moment after the window changed around it.
+void RepeatFocusSoon();
+
+} // namespace tk

@@ -1,0 +1,138 @@
+"""What Orca speaks while the real program is worked by keyboard alone."""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+from orca_session import SpeakingDesktop
+from desktop import Program
+
+FIRST_QUESTION = "Относится ли задача к задачам на измерение?"
+FOUR_LINE_QUESTION = (
+    "Доступна ли замена задачи задачей на изменение или задачей на обнаружение? Если "
+    "непосредственный переход затруднен, то перевести сначала в задачу на обнаружение, а потом в "
+    "задачу на изменение. Если да, выбрать кнопку \"Да\", нет - \"Нет\".")
+QUESTION_6 = "Проверьте полноту веполя. Веполь полный - \"Да\". Веполь неполный - \"Нет\"."
+RECOMMENDATION = "Применить стандарты 1.1.1.+1.1.6. или гр.4.2."
+MISSING = "STANDART/1_1_2.txt"
+
+
+class Listener:
+    """Presses keys as a blind user would and checks what Orca says next."""
+
+    def __init__(self, speaking, program):
+        self.speaking = speaking
+        self.program = program
+
+    def keys(self, *keys):
+        for key in keys:
+            self.speaking.desktop.run("xdotool", "key", key)
+            time.sleep(0.4)
+
+    def hears(self, what, *keys, then=(), timeout=3.0):
+        """After the keys, Orca says every one of `then` within the time."""
+        self.speaking.mark()
+        started = time.monotonic()
+        self.keys(*keys)
+        said = self.speaking.wait_for_speech(
+            lambda said: all(any(part in line for line in said) for part in then),
+            what + " " + repr(then), timeout)
+        print("ok: %s (%.1f s): %s" % (what, time.monotonic() - started, " | ".join(said)))
+        return said
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+    print("ok:", message)
+
+
+def content_without(content, scratch, missing):
+    copy = os.path.join(scratch, "content")
+    shutil.rmtree(copy, ignore_errors=True)
+    shutil.copytree(content, copy)
+    os.remove(os.path.join(copy, missing))
+    return copy
+
+
+def start(speaking, binary, content):
+    """The program, once Orca has heard it start. Now and then Qt's bridge
+    sends nothing at all from a program started under a fresh Orca; a
+    second start is heard."""
+    for attempt in range(3):
+        speaking.mark()
+        program = Program(speaking.desktop, binary, content)
+        # As a desktop does with a program just started.
+        for _ in range(10):
+            if subprocess.run(["xdotool", "windowactivate", program.window], env=speaking.desktop.env,
+                              stderr=subprocess.DEVNULL).returncode == 0:
+                break
+            time.sleep(0.5)
+        try:
+            said = speaking.wait_for_speech(lambda said: any(FIRST_QUESTION in line for line in said),
+                                            "the first question at start", timeout=10)
+            return program, said
+        except AssertionError:
+            program.kill()
+            if attempt == 2:
+                raise
+            print("note: Orca heard nothing of the program; starting it again")
+
+
+def walk(speaking, binary, content):
+    program, said = start(speaking, binary, content)
+    try:
+        you = Listener(speaking, program)
+        check(any("Да" in line and "кнопка" in line for line in said), "start: «Да» has the focus: " + " | ".join(said))
+        check(not any("|||" in line for line in said), "start: the title reads without its bars")
+
+        you.hears("Yes: the four-line question", "space", then=["Да", FOUR_LINE_QUESTION])
+        you.hears("No: question 6 with its hint lines", "Tab", "space", then=["Нет", QUESTION_6])
+        you.hears("No again: question 9", "space", then=["Проверьте наличие вредных связей."])
+        you.hears("Yes: question 12", "shift+Tab", "space", then=["Допустимо ли введение веществ и полей?"])
+        you.hears("Yes: the recommendation, with the catalogue open", "space",
+                  then=[RECOMMENDATION, "Каталог стандартов"])
+        said = you.hears("Escape closes the list and stays on the catalogue", "Escape",
+                         then=["Каталог стандартов"])
+        check(not any("Сброс" in line for line in said), "the focus did not jump to «Сброс»")
+        you.hears("the list again, and a standard chosen", "alt+Down", "Home", "Return",
+                  then=["1.1.1. Синтез веполя", "Рисунок 1 из 3 к стандарту 1.1.1. 1.1.1. Синтез веполя. До: В1. После:"])
+        you.hears("the picture button says what comes next", "Tab", "Tab",
+                  then=["Рис.3", "следующий рисунок 3 из 3"])
+        you.hears("a picture step", "space", then=["Рисунок 3 из 3", "следующий рисунок 1 из 3"])
+        you.hears("Info in", "Tab", "Tab", "space", then=["Выход", "Вернуться к вопросам"])
+        you.hears("Info out: the first question again", "space", then=["Инфо", FIRST_QUESTION])
+        you.hears("to the answers and No", "shift+Tab", "shift+Tab", "space", then=[QUESTION_6])
+        you.hears("Reset: the first question again", "Tab", "space", then=["Сброс", FIRST_QUESTION])
+
+        for answer in ("shift+Tab", "shift+Tab", "space", "Tab", "space", "space", "shift+Tab", "space", "space"):
+            you.keys(answer)
+        time.sleep(1.0)
+        said = you.hears("a standard whose description is missing: one report", "Home", "Down", "Return",
+                         then=["Cannot open file " + MISSING, "OK"])
+        time.sleep(2.0)
+        said = speaking.since_mark()
+        reports = [line for line in said if "Cannot open file" in line]
+        check(len(reports) == 1, "the report is read once: %r" % reports)
+        you.hears("OK closes the report, back on the catalogue", "Return", then=["выпадающий список"])
+        time.sleep(2.0)
+        check(not any("Cannot open file" in line for line in speaking.since_mark()), "no second report")
+    finally:
+        program.kill()
+
+
+def main():
+    binary, content, scratch = sys.argv[1:4]
+    os.makedirs(scratch, exist_ok=True)
+    speaking = SpeakingDesktop(scratch)
+    try:
+        walk(speaking, os.path.abspath(binary), content_without(content, scratch, MISSING))
+    finally:
+        speaking.close()
+    print("screen reader: all checks passed")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "scene.h"
+
+#include <QString>
+
+// The picture in words, for a screen reader: its title, the Su-Field model
+// before and after the "becomes" arrow, and its caption.
+QString describe(const scene::Scene &scene);
