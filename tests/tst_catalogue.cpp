@@ -388,6 +388,9 @@ void CatalogueTest::sequencesOfChoices()
         c.choose(choice);
     QCOMPARE(c.reports, QStringList());
     QCOMPARE(c.picture(), picture);
+    // The first drawing starts the decoding, which may finish later.
+    c.form.Image1.widget()->grab();
+    QTRY_VERIFY_WITH_TIMEOUT(!c.form.Image1.Decoding(), 30000);
     const QImage shown = c.form.Image1.widget()->grab().toImage();
     const QColor expected = fixtures::colourFor(picture);
     const QColor seen = shown.pixelColor(4, 4);
