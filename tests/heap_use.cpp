@@ -1,8 +1,6 @@
 #include "heap_use.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#elif defined(_WIN32)
+#if defined(__GLIBC__) || defined(_WIN32)
 #include <malloc.h>
 #endif
 

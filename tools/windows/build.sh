@@ -38,6 +38,7 @@ export WINEPREFIX="$work/wine-tests" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,ms
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     step "Setting up Wine"
     wineboot -i >/dev/null 2>&1
+    wineserver -w
 fi
 
 step "Unit and widget tests under Wine"

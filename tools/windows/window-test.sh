@@ -12,4 +12,4 @@ rm -rf "$prefix"
 # A copy of the prefix the tests ran in, before anything was installed.
 cp -a "$base" "$prefix"
 export PYTHONPATH="$root/tests/real_window${PYTHONPATH:+:$PYTHONPATH}"
-exec dbus-run-session -- python3 -u "$here/window_test.py" "$prefix" "$2" "$3" "$work/screenshots"
+exec dbus-run-session -- /usr/bin/python3 -u "$here/window_test.py" "$prefix" "$2" "$3" "$work/screenshots"

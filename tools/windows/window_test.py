@@ -17,6 +17,8 @@ CLIENT = (632, 452)
 # Pictures built into the window: (left, top, width, height).
 PANEL = (235, 305, 316, 120)
 LEGEND = (5, 305, 218, 120)
+# The first question's line, inside the frame around it.
+QUESTION_LINE = (10, 3, 612, 30)
 # The catalogue's description pane.
 DESCRIPTION = (0, 110, 631, 186)
 
@@ -55,6 +57,14 @@ class Picture:
                     if sum(abs(a - b) for a, b in zip(self.at(x, y), background)) > 96)
         return inked / (width * height)
 
+    def ink_extent(self, box, background):
+        """The left and right edges of what is drawn in a box, e.g. a line of text."""
+        left, top, width, height = box
+        columns = [x for x in range(left, left + width)
+                   if any(sum(abs(a - b) for a, b in zip(self.at(x, y), background)) > 96
+                          for y in range(top, top + height))]
+        return (columns[0], columns[-1]) if columns else None
+
     def cells(self, background, size=8):
         """The 8 x 8 cells of the window that hold something: a control's edge, text, a picture."""
         found = set()
@@ -79,10 +89,14 @@ class Window:
                                env=self.desktop.env, capture_output=True, text=True).stdout.split()
         return found[0] if found else None
 
-    def client_size(self):
+    def geometry(self):
         info = self.desktop.run("xwininfo", "-id", self.id)
         values = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
-        return int(values["Width"]), int(values["Height"])
+        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+                int(values["Width"]), int(values["Height"]))
+
+    def client_size(self):
+        return self.geometry()[2:]
 
     def keys(self, *keys):
         self.desktop.run("xdotool", "windowactivate", "--sync", self.id)
@@ -96,7 +110,9 @@ class Window:
         time.sleep(0.3)
 
     def shot(self, path):
-        self.desktop.run("import", "-window", self.id, path)
+        """The client area as the screen shows it, with a list dropped down over it."""
+        x, y, width, height = self.geometry()
+        self.desktop.run("import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage", path)
         print("screenshot:", path)
         return Picture(path)
 
@@ -140,6 +156,12 @@ def compare(linux, windows):
         for name, box in (("panel", PANEL), ("legend", LEGEND)):
             difference = a.mean_difference(b, box)
             check(difference < 4, f"{step}: the {name} picture in the same place ({difference:.1f} mean difference)")
+    # The same font with the same metrics: the first question, centred,
+    # spans the same pixels.
+    extents = [pictures["question"].ink_extent(QUESTION_LINE, background) for pictures in (linux, windows)]
+    print("the first question spans", extents[0], "on Linux and", extents[1], "on Windows")
+    check(extents[1] is not None and all(abs(a - b) <= 2 for a, b in zip(*extents)),
+          "the first question is as wide and in the same place")
     catalogue = windows["catalogue"]
     check(catalogue.ink(DESCRIPTION, background) > 0.01, "the chosen entry's description appears")
     question = windows["question"]
