@@ -26,8 +26,9 @@ nice -n 10 cmake --build "$work/host" --parallel "$jobs" --target orvanta-draw o
 
 step "The program and its tests for Windows"
 cmake -S "$root" -B "$work/program" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANTA_WERROR=ON \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows/toolchain-mingw64.cmake" \
-    -DCMAKE_PREFIX_PATH="$qt;$jpeg" \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/windows/toolchain-mingw64.cmake" \
+    -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$jpeg" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DORVANTA_HOST_TOOLS_DIR="$work/host" >"$work/program-configure.log"
 nice -n 10 cmake --build "$work/program" --parallel "$jobs"
@@ -53,31 +54,35 @@ rm -rf "$work/stage"
 cmake --install "$work/program" --prefix "$stage" --strip >/dev/null
 find "$stage" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 rm -f "$work/$name.zip"
-(cd "$work/stage" && zip -q -r -9 "$work/$name.zip" "$name")
+# Names stored as UTF-8 and marked so, whatever the locale here.
+(cd "$work/stage" && LC_ALL=C.UTF-8 zip -q -r -9 "$work/$name.zip" "$name")
 
 # The installer lists each file it puts and the uninstaller removes just
 # those, deepest folders last.
 lists="$work/stage/nsis"
 mkdir -p "$lists"
+# (printf, not echo: dash's echo reads "\r" in "\risunok" as a carriage return.)
+windows_path() {
+    printf '%s' "$1" | tr / '\\'
+}
 (
     cd "$stage"
     find . -type d | sort | while read -r dir; do
         files=$(find "$dir" -maxdepth 1 -type f | sort)
         [ -n "$files" ] || continue
-        win=$(echo "${dir#.}" | tr / '\\')
-        echo "SetOutPath \"\$INSTDIR$win\""
-        echo "$files" | while read -r file; do
-            echo "File \"$stage/${file#./}\""
+        printf 'SetOutPath "$INSTDIR%s"\n' "$(windows_path "${dir#.}")"
+        printf '%s\n' "$files" | while read -r file; do
+            printf 'File "%s"\n' "$stage/${file#./}"
         done
     done >"$lists/files.nsh"
     find . -type f | sort | while read -r file; do
-        echo "Delete \"\$INSTDIR\\$(echo "${file#./}" | tr / '\\')\""
+        printf 'Delete "$INSTDIR\\%s"\n' "$(windows_path "${file#./}")"
     done >"$lists/removal.nsh"
     find . -mindepth 1 -type d | sort -r | while read -r dir; do
-        echo "RMDir \"\$INSTDIR\\$(echo "${dir#./}" | tr / '\\')\""
+        printf 'RMDir "$INSTDIR\\%s"\n' "$(windows_path "${dir#./}")"
     done >>"$lists/removal.nsh"
 )
-makensis -V2 -X"Target amd64-unicode" -DVERSION="$version.0" -DPRODUCT_VERSION="$product_version" \
+makensis -V2 -INPUTCHARSET UTF8 -X"Target amd64-unicode" -DVERSION="$version.0" -DPRODUCT_VERSION="$product_version" \
     -DICON="$work/program/packaging/orvanta.ico" -DLISTS="$lists" -DOUTFILE="$work/$name.exe" \
     "$root/packaging/windows/orvanta.nsi"
 ls -l "$work/$name.zip" "$work/$name.exe"

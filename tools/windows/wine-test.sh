@@ -7,7 +7,12 @@ set -u
 program=$1
 shift
 report=$(mktemp)
-WINEDEBUG=${WINEDEBUG:--all} wine "$program" -o "$report,txt" "$@"
+# Wine keeps QT_* variables from Windows programs; the platform the test
+# asks for is given on the command line instead.
+platform=""
+[ -z "${QT_QPA_PLATFORM:-}" ] || platform="-platform $QT_QPA_PLATFORM"
+# shellcheck disable=SC2086
+WINEDEBUG=${WINEDEBUG:--all} wine "$program" $platform -o "$report,txt" "$@"
 status=$?
 cat "$report"
 rm -f "$report"
