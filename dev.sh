@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 build_packages="cmake ninja-build g++ qt6-base-dev libjpeg-dev graphviz fonts-dejavu-core fonts-wine fonts-liberation2"
 test_packages="xvfb xauth xdotool x11-utils wmctrl openbox imagemagick dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev"
-windows_packages="g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nasm nsis zip python3 xz-utils"
+windows_packages="g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nasm nsis python3 xz-utils"
 
 install_missing() {
     missing=""

@@ -44,6 +44,13 @@ options="
 -DFEATURE_system_pcre2=OFF
 -DFEATURE_system_doubleconversion=OFF
 "
+source="$work/src/qt6-base-$version"
+# No path of this machine in the DLLs: the source folder in __FILE__ is
+# written as qt6-base.
+options="$options
+-DCMAKE_C_FLAGS=-fmacro-prefix-map=$source=qt6-base
+-DCMAKE_CXX_FLAGS=-fmacro-prefix-map=$source=qt6-base
+"
 patch="$here/qt-6.4.2-mingw.patch"
 key=$( (echo "$version"; echo "$options"; cat "$patch" "$root/cmake/windows/toolchain-mingw64.cmake") \
     | sha256sum | cut -c1-12)
@@ -53,7 +60,6 @@ if [ -f "$prefix/.complete" ]; then
     exit 0
 fi
 
-source="$work/src/qt6-base-$version"
 if [ ! -f "$source/.patched" ]; then
     rm -rf "$source"
     mkdir -p "$work/src"
@@ -85,4 +91,12 @@ started=$(date +%s)
 }
 touch "$prefix/.complete"
 tail -n 2 "$log" >&2
+# What is kept is the installed Qt; its build folder (near 1 GB) and
+# earlier builds are not needed again.
+for old in "$work"/qt-build-*/ "$work"/qt-*-*/; do
+    case "$old" in
+    "$prefix/") ;;
+    *) rm -rf "$old" ;;
+    esac
+done
 echo "$prefix"

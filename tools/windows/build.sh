@@ -25,6 +25,12 @@ cmake -S "$root" -B "$work/host" -G Ninja -DCMAKE_BUILD_TYPE=Release >"$work/hos
 nice -n 10 cmake --build "$work/host" --parallel "$jobs" --target orvanta-draw orvanta-cp1251 orvanta orvanta_content
 
 step "The program and its tests for Windows"
+# A build made against another Qt or decoder starts afresh.
+if [ "$(cat "$work/program/.libraries" 2>/dev/null)" != "$qt $jpeg" ]; then
+    rm -rf "$work/program"
+    mkdir -p "$work/program"
+    echo "$qt $jpeg" >"$work/program/.libraries"
+fi
 cmake -S "$root" -B "$work/program" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANTA_WERROR=ON \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/windows/toolchain-mingw64.cmake" \
@@ -54,8 +60,9 @@ rm -rf "$work/stage"
 cmake --install "$work/program" --prefix "$stage" --strip >/dev/null
 find "$stage" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 rm -f "$work/$name.zip"
-# Names stored as UTF-8 and marked so, whatever the locale here.
-(cd "$work/stage" && LC_ALL=C.UTF-8 zip -q -r -9 "$work/$name.zip" "$name")
+# Python's zip marks the names as UTF-8, so Windows reads STANDART/введение.txt
+# as it is; Info-ZIP leaves them unmarked, to be read in the OEM code page.
+(cd "$work/stage" && python3 -m zipfile -c "$work/$name.zip" "$name")
 
 # The installer lists each file it puts and the uninstaller removes just
 # those, deepest folders last.
