@@ -13,6 +13,7 @@ import time
 from desktop import CAPTION, Desktop, wait_for
 
 EXIT = (595, 410)
+UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvanta"
 CLIENT = (632, 452)
 # Pictures built into the window: (left, top, width, height).
 PANEL = (235, 305, 316, 120)
@@ -210,7 +211,14 @@ def install(desktop, env, installer, prefix):
     entry = os.path.join(prefix, "drive_c", "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs",
                          "Орванта.lnk")
     check(os.path.isfile(entry), "a Start-menu entry")
+    check(registered(env), "an entry in the list of installed programs")
     return folder, entry
+
+
+def registered(env):
+    query = subprocess.run(["wine", "reg", "query", UNINSTALL_KEY, "/v", "DisplayVersion"], env=env,
+                           capture_output=True, text=True)
+    return query.returncode == 0 and "1.04" in query.stdout
 
 
 def uninstall(env, folder, prefix):
@@ -221,6 +229,7 @@ def uninstall(env, folder, prefix):
     entry = os.path.join(prefix, "drive_c", "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs",
                          "Орванта.lnk")
     check(not os.path.exists(entry), "the uninstaller removes the Start-menu entry")
+    check(not registered(env), "the uninstaller removes its entry from the list of installed programs")
 
 
 def main():
@@ -243,6 +252,7 @@ def main():
         # Started as the Start-menu entry starts it: in the folder it names.
         windows = Window(desktop, ["wine", "start", "/wait", "/unix", entry], os.path.expanduser("~"), wine_env)
         try:
+            desktop.screenshot(os.path.join(shots, "windows-desktop.png"))
             windows_pictures = walk(windows, shots, "windows")
             windows.click(*EXIT)
             check(windows.exit_code() == 0, "Windows: Exit ends the program with code 0")
