@@ -2,13 +2,15 @@
 # Sets up a Debian 12 machine for Орванта, builds it and runs it or its tests.
 #   ./dev.sh run    build and start the program in its built content folder
 #   ./dev.sh test   build with warnings as errors and run every test
+#   ./dev.sh windows  cross-build the Windows installer and zip, test them under Wine
 set -eu
 cd "$(dirname "$0")"
 
 build_packages="cmake ninja-build g++ qt6-base-dev libjpeg-dev graphviz fonts-dejavu-core fonts-wine fonts-liberation2"
 test_packages="xvfb xauth xdotool x11-utils wmctrl openbox imagemagick dbus at-spi2-core python3-pyatspi
-  desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev
+  desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev clang-format lintian
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-speechd locales"
+windows_packages="g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nasm nsis python3 xz-utils"
 
 install_missing() {
     missing=""
@@ -70,8 +72,13 @@ test)
     echo "== The whole suite"
     exec cmake --workflow --preset test
     ;;
+windows)
+    # shellcheck disable=SC2086
+    install_missing $build_packages $test_packages $windows_packages
+    exec tools/windows/build.sh
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|windows" >&2
     exit 2
     ;;
 esac

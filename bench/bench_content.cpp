@@ -8,7 +8,9 @@
 //  - memory after 1,000 choices and 1,000 Info round trips.
 #include "app/form12.h"
 #include "app/start_up.h"
+#include "readers/code_page_1251.h"
 #include "fixtures.h"
+#include "heap_use.h"
 #include "toolkit/application.h"
 
 #include <QApplication>
@@ -18,16 +20,13 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPlainTextEdit>
-#include <QStringDecoder>
 #include <QRandomGenerator>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <malloc.h>
 #include <vector>
 
 #include <jpeglib.h>
@@ -125,7 +124,7 @@ long residentKiB()
     return -1;
 }
 
-double heapInUseKiB() { return double(mallinfo2().uordblks) / 1024.0; }
+double heapInUseKiB() { return fixtures::heapInUseKiB().value_or(0); }
 
 // Counts the pane's paints, to be sure that every round drew the picture.
 class PaintCounter : public QObject {
@@ -159,8 +158,8 @@ int main(int argc, char *argv[])
     QString text;
     while (text.size() < 4096)
         text += QStringLiteral("Веполь — минимальная работоспособная техническая система из двух веществ и поля.\r\n");
-    write(QStringLiteral("STANDART/1_1_2.txt"), QStringEncoder("windows-1251").encode(text.left(4096)));
-    write(QStringLiteral("STANDART/введение.txt"), QStringEncoder("windows-1251").encode(text.left(4096)));
+    write(QStringLiteral("STANDART/1_1_2.txt"), fixtures::cp1251(text.left(4096)));
+    write(QStringLiteral("STANDART/введение.txt"), fixtures::cp1251(text.left(4096)));
     write(QStringLiteral("risunok/1_1_2_1.jpg"), fixtures::jpeg(photograph(316, 120)));
     write(QStringLiteral("risunok/0_0_0_0.jpg"), fixtures::jpeg(photograph(316, 120)));
     std::fprintf(stdout, "Preparing a 6000 x 4000 picture...\n");
@@ -200,7 +199,7 @@ int main(int argc, char *argv[])
     const auto floorWithText = [&] {
         floorOfChoice();
         const QByteArray description = readAll(QStringLiteral("STANDART/1_1_2.txt"));
-        bare.setPlainText(QStringDecoder("windows-1251").decode(description));
+        bare.setPlainText(readers::decodeCodePage1251(description));
     };
     const auto [choice2, textFloor] = sideBySide(400, choose, floorWithText);
     std::printf("  against the floor with the text laid out in a bare pane: %.3f ms; floor %.3f ms; ratio %.2f\n",
@@ -245,17 +244,16 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
     };
     round();
-    malloc_trim(0);
-    const long rssBefore = residentKiB();
+    // Reading the heap first gives back what can be given, as before any reading of the resident size.
     const double heapBefore = heapInUseKiB();
+    const long rssBefore = residentKiB();
     for (int i = 1; i <= 1000; ++i) {
         round();
         if (qEnvironmentVariableIsSet("BENCH_TRACE") && i % 100 == 0)
             std::printf("  %d: heap %+.0f KiB\n", i, heapInUseKiB() - heapBefore);
     }
-    malloc_trim(0);
-    const long rssAfter = residentKiB();
     const double heapAfter = heapInUseKiB();
+    const long rssAfter = residentKiB();
     std::printf("memory after 1,000 choices and 1,000 Info round trips: resident %+ld KiB (%ld -> %ld), "
                 "heap in use %+.0f KiB (target < 1024 KiB more)\n",
                 rssAfter - rssBefore, rssBefore, rssAfter, heapAfter - heapBefore);

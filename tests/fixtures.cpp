@@ -1,9 +1,11 @@
 #include "fixtures.h"
 
 #include "catalogue/catalogue_entries.h"
+#include "readers/code_page_1251.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QHash>
 #include <QTest>
 
 #include <cstdio>
@@ -111,10 +113,25 @@ qsizetype markerOffset(const QByteArray &bytes, unsigned char marker, int n)
     qFatal("marker not found");
 }
 
+// The reverse of the program's own table: Qt's encoder does not know code
+// page 1251 where Qt has no ICU (Windows).
 QByteArray cp1251(const QString &text)
 {
-    QStringEncoder encoder("windows-1251");
-    return encoder.encode(text);
+    static const QHash<char16_t, char> bytes = [] {
+        QHash<char16_t, char> reverse;
+        for (int byte = 0; byte < 256; ++byte)
+            reverse.insert(readers::codePage1251Character(static_cast<unsigned char>(byte)), char(byte));
+        return reverse;
+    }();
+    QByteArray encoded;
+    encoded.reserve(text.size());
+    for (const QChar c : text) {
+        const auto found = bytes.constFind(c.unicode());
+        if (found == bytes.constEnd())
+            qFatal("U+%04X is not in code page 1251", c.unicode());
+        encoded.append(*found);
+    }
+    return encoded;
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)

@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStringDecoder>
 #include <QTest>
 
 using namespace orvanta;
@@ -149,9 +148,8 @@ void ContentPackTest::textsAreCodePage1251WithCrLf()
         QVERIFY2(bytes.size() <= readers::MemoCapacity, qPrintable(file));
         QVERIFY2(bytes.count('\n') == bytes.count("\r\n") && bytes.count('\r') == bytes.count("\r\n"),
                  qPrintable(file + QStringLiteral(": line ends other than CR LF")));
-        QStringDecoder decoder("windows-1251");
-        const QString text = decoder.decode(bytes);
-        QVERIFY2(!decoder.hasError() && !text.contains(QChar::ReplacementCharacter), qPrintable(file));
+        // 0x98 is the one byte the code page leaves unassigned.
+        QVERIFY2(!bytes.contains('\x98'), qPrintable(file));
     }
 }
 

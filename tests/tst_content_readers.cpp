@@ -1,3 +1,4 @@
+#include "readers/code_page_1251.h"
 #include "readers/jpeg_picture.h"
 #include "readers/picture_file.h"
 #include "readers/text_file.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTest>
 #include <QWidget>
 
@@ -26,6 +28,9 @@ class ContentReadersTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void codePage1251_data();
+    void codePage1251();
+    void codePage1251AsQtKnowsIt();
     void lineEnds_data();
     void lineEnds();
     void textFailures_data();
@@ -50,6 +55,62 @@ private Q_SLOTS:
     void faultInDataReportedOnceAtFirstDrawing();
     void imageKeepsPictureOnFailure();
 };
+
+void ContentReadersTest::codePage1251_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<QChar>("character");
+
+    const struct {
+        const char *name;
+        int byte;
+        char16_t character;
+    } rows[] = {
+        {"NUL", 0x00, u'\0'},
+        {"last ASCII", 0x7F, u'\x7F'},
+        {"Ђ, the first above ASCII", 0x80, u'Ђ'},
+        {"euro sign", 0x88, u'€'},
+        {"em dash", 0x97, u'—'},
+        {"unassigned 0x98 kept as U+0098", 0x98, u'\x98'},
+        {"no-break space", 0xA0, u'\xA0'},
+        {"Ё", 0xA8, u'Ё'},
+        {"left guillemet", 0xAB, u'«'},
+        {"ё", 0xB8, u'ё'},
+        {"numero sign", 0xB9, u'№'},
+        {"right guillemet", 0xBB, u'»'},
+        {"А", 0xC0, u'А'},
+        {"Я", 0xDF, u'Я'},
+        {"а", 0xE0, u'а'},
+        {"я", 0xFF, u'я'},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << row.byte << QChar(row.character);
+}
+
+void ContentReadersTest::codePage1251()
+{
+    QFETCH(int, byte);
+    QFETCH(QChar, character);
+    const char bytes[] = {'<', char(byte), '>'};
+    QCOMPARE(readers::decodeCodePage1251(QByteArrayView(bytes, 3)),
+             QStringLiteral("<") + character + QStringLiteral(">"));
+}
+
+// Where Qt's decoder knows the code page (with ICU, as on Linux), the two
+// agree on every byte.
+void ContentReadersTest::codePage1251AsQtKnowsIt()
+{
+    QStringDecoder qt("windows-1251", QStringDecoder::Flag::Stateless);
+    if (!qt.isValid())
+        QSKIP("Qt's decoder does not know code page 1251 here (no ICU)");
+    QByteArray all(256, '\0');
+    for (int byte = 0; byte < 256; ++byte)
+        all[byte] = char(byte);
+    const QString expected = qt.decode(all);
+    const QString decoded = readers::decodeCodePage1251(all);
+    for (int byte = 0; byte < 256; ++byte)
+        QVERIFY2(decoded.at(byte) == expected.at(byte), qPrintable(QString::number(byte, 16)));
+}
 
 void ContentReadersTest::lineEnds_data()
 {
@@ -88,7 +149,7 @@ void ContentReadersTest::textFailures_data()
     QTest::newRow("a folder") << "STANDART" << QByteArray() << "Cannot open file STANDART";
     QTest::newRow("one past capacity") << "STANDART/big.txt" << full + 'x' << "Text exceeds memo capacity";
     QTest::newRow("at capacity") << "STANDART/full.txt" << full << "";
-    QTest::newRow("NUL before the excess") << "STANDART/nul.txt" << QByteArray(8, 'x') + '\0' + full << "";
+    QTest::newRow("NUL before the excess") << "STANDART/with-nul.txt" << QByteArray(8, 'x') + '\0' + full << "";
 }
 
 void ContentReadersTest::textFailures()

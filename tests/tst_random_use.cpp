@@ -1,6 +1,7 @@
 #include "app/form12.h"
 #include "catalogue/catalogue_entries.h"
 #include "fixtures.h"
+#include "heap_use.h"
 #include "toolkit/application.h"
 
 #include <QApplication>
@@ -12,8 +13,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
-
-#include <malloc.h>
 
 using namespace orvanta;
 
@@ -170,11 +169,10 @@ struct Session {
 // The heap the program holds. Qt's pixmap cache keeps drawn pieces of the
 // style for reuse, up to its own fixed limit; it is emptied first so that
 // what is left is what the program holds.
-double heapInUseKiB()
+std::optional<double> heapInUseKiB()
 {
     QPixmapCache::clear();
-    malloc_trim(0);
-    return double(mallinfo2().uordblks) / 1024;
+    return fixtures::heapInUseKiB();
 }
 
 quint32 seed()
@@ -215,7 +213,7 @@ void RandomUseTest::badContentNeverBreaksTheWindow()
     qInfo("seed %u (replay with ORVANTA_RANDOM_SEED=%u)", s, s);
     Session session(s);
     session.spoil();
-    double heapAfterFirstThousand = 0;
+    std::optional<double> heapAfterFirstThousand;
     const int events = qEnvironmentVariableIntValue("ORVANTA_RANDOM_EVENTS") > 0
         ? qEnvironmentVariableIntValue("ORVANTA_RANDOM_EVENTS") : 10000;
     for (int i = 1; i <= events; ++i) {
@@ -228,18 +226,20 @@ void RandomUseTest::badContentNeverBreaksTheWindow()
         session.reports.clear();
         if (heapIsOurs && i % 5000 == 0 && qEnvironmentVariableIsSet("ORVANTA_RANDOM_TRACE")) {
             session.settle();
-            qInfo("after %d events: heap in use %.0f KiB", i, heapInUseKiB());
+            qInfo("after %d events: heap in use %.0f KiB", i, heapInUseKiB().value_or(-1));
         }
         if (i == 1000 && heapIsOurs) {
             session.settle();
             heapAfterFirstThousand = heapInUseKiB();
         }
     }
-    if (heapIsOurs) {
+    if (heapAfterFirstThousand) {
         session.settle();
-        const double heapAtEnd = heapInUseKiB();
-        qInfo("heap in use: %.0f KiB after 1,000 events, %.0f KiB after 10,000", heapAfterFirstThousand, heapAtEnd);
-        QVERIFY2(heapAtEnd <= heapAfterFirstThousand + 128, "memory grows over a long session");
+        const double heapAtEnd = heapInUseKiB().value_or(0);
+        qInfo("heap in use: %.0f KiB after 1,000 events, %.0f KiB after 10,000", *heapAfterFirstThousand, heapAtEnd);
+        QVERIFY2(heapAtEnd <= *heapAfterFirstThousand + 128, "memory grows over a long session");
+    } else {
+        qInfo("the heap in use cannot be read here: its growth is not checked");
     }
 }
 

@@ -1,42 +1,11 @@
 #include "readers/text_file.h"
 
+#include "readers/code_page_1251.h"
 #include "readers/file_bytes.h"
-
-#include <QStringDecoder>
-
-#include <array>
 
 namespace readers {
 
 namespace {
-
-// Code page 1251 maps each byte to one character. The table is taken once
-// from Qt's own decoder: opening that decoder costs more than reading a
-// description.
-const std::array<char16_t, 256> &codePage1251()
-{
-    static const std::array<char16_t, 256> table = [] {
-        std::array<char16_t, 256> characters{};
-        QByteArray all(256, '\0');
-        for (int byte = 0; byte < 256; ++byte)
-            all[byte] = char(byte);
-        const QString decoded = QStringDecoder("windows-1251", QStringDecoder::Flag::Stateless).decode(all);
-        for (int byte = 0; byte < 256; ++byte)
-            characters[std::size_t(byte)] = byte < decoded.size() ? decoded.at(byte).unicode() : u'\uFFFD';
-        return characters;
-    }();
-    return table;
-}
-
-QString decode1251(QByteArrayView bytes)
-{
-    const auto &table = codePage1251();
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    for (const char byte : bytes)
-        *out++ = table[uchar(byte)];
-    return text;
-}
 
 QByteArrayView untilNul(const QByteArray &bytes)
 {
@@ -48,7 +17,7 @@ QByteArrayView untilNul(const QByteArray &bytes)
 
 QStringList decodeTextLines(const QByteArray &bytes)
 {
-    const QString text = decode1251(untilNul(bytes));
+    const QString text = decodeCodePage1251(untilNul(bytes));
     QStringList lines;
     qsizetype start = 0;
     const qsizetype n = text.size();

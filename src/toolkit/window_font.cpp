@@ -1,5 +1,7 @@
 #include "toolkit/window_font.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -15,13 +17,19 @@ namespace {
 // as the layout was drawn for) and Cyrillic letters, so the centred texts
 // land where the layout puts them. Its letters are drawn for the classic
 // pixel sizes only; on a denser screen Liberation Sans, whose letters are
-// as wide (241 pixels for the same question), stays sharp.
+// as wide (241 pixels for the same question), stays sharp. Windows has
+// Arial in its place, of the same widths.
+//
+// A relative font file is looked for beside the program, where the
+// Windows build puts it: that build holds no path of the machine it was
+// built on.
 QString family()
 {
     static const QString chosen = [] {
         if (qApp && qApp->devicePixelRatio() > 1.0)
             return QStringLiteral("Liberation Sans");
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(ORVANTA_UI_FONT_FILE));
+        const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(ORVANTA_UI_FONT_FILE));
+        const int id = QFontDatabase::addApplicationFont(file);
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         return families.isEmpty() ? QStringLiteral("Liberation Sans") : families.first();
     }();
@@ -32,7 +40,8 @@ QString family()
 
 QFont windowFont(int pixelSize)
 {
-    QFont font(family());
+    QFont font;
+    font.setFamilies({family(), QStringLiteral("Arial")});
     font.setPixelSize(pixelSize);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferNoShaping));
     return font;

@@ -1,0 +1,269 @@
+"""The Windows program as a person gets it: the installer run silently under
+Wine, the program started from its Start-menu entry on a real X server, and
+its window set beside the Linux program's window after the same keys.
+    window_test.py WINEPREFIX INSTALLER.exe LINUX_BUILD_DIR SCREENSHOT_DIR
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+from desktop import CAPTION, Desktop, wait_for
+
+EXIT = (595, 410)
+UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvanta"
+CLIENT = (632, 452)
+# Pictures built into the window: (left, top, width, height).
+PANEL = (235, 305, 316, 120)
+LEGEND = (5, 305, 218, 120)
+# The pictures each screen shows where no list covers them.
+PICTURES = {
+    "question": [("panel", PANEL), ("legend", LEGEND)],
+    "recommendation": [],
+    "catalogue": [("illustration", PANEL), ("legend", LEGEND)],
+}
+# The buttons each screen shows: caption, (left, top, width, height).
+SIDE_BUTTONS = [("Инфо", (570, 310, 50, 20)), ("Сброс", (570, 370, 50, 20)), ("Выход", (570, 400, 50, 20))]
+BUTTONS = {
+    "question": [("Да", (240, 80, 50, 20)), ("Нет", (345, 80, 50, 20))] + SIDE_BUTTONS,
+    "recommendation": [],  # the dropped-down list covers them
+    "catalogue": SIDE_BUTTONS + [("Рис", (570, 340, 50, 20))],
+}
+# The first question's line, inside the frame around it.
+QUESTION_LINE = (10, 3, 612, 30)
+# The catalogue's description pane.
+DESCRIPTION = (0, 110, 631, 186)
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+    print("ok:", message)
+
+
+class Picture:
+    """A screenshot's pixels, read through ImageMagick's plain PPM."""
+
+    def __init__(self, path):
+        data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+\d+\s", data)
+        self.width, self.height = int(header[1]), int(header[2])
+        self.pixels = data[header.end():]
+
+    def at(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.pixels[i:i + 3])
+
+    def mean_difference(self, other, box):
+        left, top, width, height = box
+        total = 0
+        for y in range(top, top + height):
+            for x in range(left, left + width):
+                total += sum(abs(a - b) for a, b in zip(self.at(x, y), other.at(x, y)))
+        return total / (3 * width * height)
+
+    def ink(self, box, background):
+        """The share of pixels in a box that differ clearly from the background."""
+        left, top, width, height = box
+        inked = sum(1 for y in range(top, top + height) for x in range(left, left + width)
+                    if sum(abs(a - b) for a, b in zip(self.at(x, y), background)) > 96)
+        return inked / (width * height)
+
+    def ink_extent(self, box, background):
+        """The left and right edges of what is drawn in a box, e.g. a line of text."""
+        left, top, width, height = box
+        columns = [x for x in range(left, left + width)
+                   if any(sum(abs(a - b) for a, b in zip(self.at(x, y), background)) > 96
+                          for y in range(top, top + height))]
+        return (columns[0], columns[-1]) if columns else None
+
+    def cells(self, background, size=16):
+        """The cells of the window that hold something: a control's edge, text, a picture."""
+        found = set()
+        for top in range(0, self.height - size + 1, size):
+            for left in range(0, self.width - size + 1, size):
+                if self.ink((left, top, size, size), background) > 0.02:
+                    found.add((left, top))
+        return found
+
+
+class Window:
+    """A program's top-level window on the desktop, found by its caption."""
+
+    def __init__(self, desktop, command, cwd, env):
+        self.desktop = desktop
+        self.process = subprocess.Popen(command, cwd=cwd, env=env)
+        self.id = wait_for("the window captioned " + repr(CAPTION), self._find, timeout=60)
+        time.sleep(1.5)
+
+    def _find(self):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^ ORVANTA [|]{5} "],
+                               env=self.desktop.env, capture_output=True, text=True).stdout.split()
+        return found[0] if found else None
+
+    def geometry(self):
+        info = self.desktop.run("xwininfo", "-id", self.id)
+        values = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+                int(values["Width"]), int(values["Height"]))
+
+    def client_size(self):
+        return self.geometry()[2:]
+
+    def keys(self, *keys):
+        self.desktop.run("xdotool", "windowactivate", "--sync", self.id)
+        for key in keys:
+            self.desktop.run("xdotool", "key", "--clearmodifiers", key)
+            time.sleep(0.4)
+        time.sleep(0.6)
+
+    def click(self, x, y):
+        self.desktop.run("xdotool", "mousemove", "--window", self.id, str(x), str(y), "click", "1")
+        time.sleep(0.3)
+
+    def shot(self, path):
+        """The client area as the screen shows it, with a list dropped down over it."""
+        x, y, width, height = self.geometry()
+        self.desktop.run("import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage", path)
+        print("screenshot:", path)
+        return Picture(path)
+
+    def exit_code(self, timeout=30):
+        return self.process.wait(timeout)
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+# The same walk in both windows: the first question, a recommendation
+# reached by keys alone (Tab to "Нет", Return twice; back to "Да", Return
+# twice), then the catalogue's first entry chosen from its list.
+STEPS = [
+    ("question", []),
+    ("recommendation", ["Tab", "Return", "Return", "shift+Tab", "Return", "Return"]),
+    ("catalogue", ["Home", "Return"]),
+]
+
+
+def walk(window, shots, system):
+    pictures = {}
+    check(window.client_size() == CLIENT, f"{system}: client area {CLIENT[0]} x {CLIENT[1]}")
+    for name, keys in STEPS:
+        window.keys(*keys)
+        pictures[name] = window.shot(os.path.join(shots, f"{system}-{name}.png"))
+    return pictures
+
+
+def compare(linux, windows):
+    background = linux["question"].at(630, 300)
+    for step in linux:
+        a, b = linux[step], windows[step]
+        # 16-pixel cells: finer than any control, coarser than the differences
+        # between the two systems' text rendering and styles.
+        cells_a, cells_b = a.cells(background), b.cells(background)
+        same = len(cells_a & cells_b) / len(cells_a | cells_b)
+        print(f"{step}: {len(cells_a)} cells hold something on Linux, {len(cells_b)} on Windows, "
+              f"{same:.0%} of them the same")
+        check(same >= 0.9, f"{step}: the same controls in the same places ({same:.0%} of the cells)")
+        for name, box in PICTURES[step]:
+            difference = a.mean_difference(b, box)
+            check(difference < 4, f"{step}: the {name} picture in the same place ({difference:.1f} mean difference)")
+        for caption, (left, top, width, height) in BUTTONS[step]:
+            inside = (left + 3, top + 3, width - 6, height - 6)
+            extents = [picture.ink_extent(inside, background) for picture in (a, b)]
+            check(extents[1] is not None and all(abs(x - y) <= 2 for x, y in zip(*extents)),
+                  f"{step}: the button {caption!r} and its caption in the same place {extents}")
+
+    # The same font with the same metrics: the first question, centred,
+    # spans the same pixels.
+    extents = [pictures["question"].ink_extent(QUESTION_LINE, background) for pictures in (linux, windows)]
+    print("the first question spans", extents[0], "on Linux and", extents[1], "on Windows")
+    check(extents[1] is not None and all(abs(a - b) <= 2 for a, b in zip(*extents)),
+          "the first question is as wide and in the same place")
+    # The recommendation's 10 pt line starts at the same place. Its width is
+    # shown, not compared: the font's 10 pt letters are wider on Windows
+    # than the Linux window draws them.
+    extents = [pictures["recommendation"].ink_extent(QUESTION_LINE, background) for pictures in (linux, windows)]
+    print("the recommendation spans", extents[0], "on Linux and", extents[1], "on Windows")
+    check(extents[1] is not None and abs(extents[0][0] - extents[1][0]) <= 2, "the recommendation starts in the same place")
+
+    catalogue = windows["catalogue"]
+    check(catalogue.ink(DESCRIPTION, background) > 0.01, "the chosen entry's description appears")
+    question = windows["question"]
+    check(catalogue.mean_difference(question, PANEL) > 3, "the chosen entry's picture appears in place of the blank panel")
+
+
+def install(desktop, env, installer, prefix):
+    started = time.monotonic()
+    subprocess.run(["wine", installer, "/S"], env=env, check=True, timeout=300)
+    # The silent installer hands over to a copy of itself; it is done when
+    # Wine's server has no program left.
+    subprocess.run(["wineserver", "-w"], env=env, check=True, timeout=300)
+    print(f"installed in {time.monotonic() - started:.1f} s")
+    folder = os.path.join(prefix, "drive_c", "Program Files", "Orvanta")
+    for name in ("orvanta.exe", "uninstall.exe", "ms_sans_serif.ttf", "platforms/qwindows.dll",
+                 "STANDART/введение.txt", "risunok/0_0_0_0.jpg"):
+        check(os.path.isfile(os.path.join(folder, name)), "installed: " + name)
+    entry = os.path.join(prefix, "drive_c", "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs",
+                         "Орванта.lnk")
+    check(os.path.isfile(entry), "a Start-menu entry")
+    check(registered(env), "an entry in the list of installed programs")
+    return folder, entry
+
+
+def registered(env):
+    query = subprocess.run(["wine", "reg", "query", UNINSTALL_KEY, "/v", "DisplayVersion"], env=env,
+                           capture_output=True, text=True)
+    return query.returncode == 0 and "1.04" in query.stdout
+
+
+def uninstall(env, folder, prefix):
+    subprocess.run(["wine", os.path.join(folder, "uninstall.exe"), "/S"], env=env, check=True, timeout=300)
+    subprocess.run(["wineserver", "-w"], env=env, check=True, timeout=300)
+    left = [os.path.join(path, name) for path, dirs, files in os.walk(folder) for name in dirs + files]
+    check(not os.path.exists(folder), "the uninstaller removes everything it put " + repr(left[:5]))
+    entry = os.path.join(prefix, "drive_c", "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs",
+                         "Орванта.lnk")
+    check(not os.path.exists(entry), "the uninstaller removes the Start-menu entry")
+    check(not registered(env), "the uninstaller removes its entry from the list of installed programs")
+
+
+def main():
+    prefix, installer, linux_build, shots = sys.argv[1:5]
+    os.makedirs(shots, exist_ok=True)
+    desktop = Desktop()
+    try:
+        wine_env = dict(desktop.env, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+        folder, entry = install(desktop, wine_env, installer, prefix)
+
+        linux = Window(desktop, [os.path.join(linux_build, "src", "orvanta")],
+                       os.path.join(linux_build, "share", "orvanta"), desktop.env)
+        try:
+            linux_pictures = walk(linux, shots, "linux")
+            linux.click(*EXIT)
+            check(linux.exit_code() == 0, "Linux: Exit ends the program with code 0")
+        finally:
+            linux.kill()
+
+        # Started as the Start-menu entry starts it: in the folder it names.
+        windows = Window(desktop, ["wine", "start", "/wait", "/unix", entry], os.path.expanduser("~"), wine_env)
+        try:
+            desktop.screenshot(os.path.join(shots, "windows-desktop.png"))
+            windows_pictures = walk(windows, shots, "windows")
+            windows.click(*EXIT)
+            check(windows.exit_code() == 0, "Windows: Exit ends the program with code 0")
+        finally:
+            windows.kill()
+        compare(linux_pictures, windows_pictures)
+        uninstall(wine_env, folder, prefix)
+    finally:
+        desktop.close()
+    print("Windows window: all checks passed")
+
+
+if __name__ == "__main__":
+    main()
