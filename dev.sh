@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 machine for Орванта, builds it and runs it or its tests.
 #   ./dev.sh run    build and start the program in its built content folder
 #   ./dev.sh test   build with warnings as errors and run every test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints how the program's reading of content compares with the least the
 // same work can cost, measured side by side in one run:
 //  - a catalogue choice (a 4 KB description and a 316 x 120 first picture,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints what photos cost the picture pane, against the least the JPEG
 // library itself needs for the same pixels:
 //  - a choice that shows a 24-megapixel progressive photo (4:2:0 and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a window as the program does, and ends the process once the window
 // has first been painted: the time from start to a window on screen.
 // Built twice: as the program's window, and as the least a Qt program that

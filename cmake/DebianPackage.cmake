@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB` in the build directory makes orvanta_<version>_<arch>.deb.
 set(CPACK_PACKAGE_NAME orvanta)
 # Debian versions follow the three-part release number, not the four-part

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation, the desktop's menu entry, the picture of the question tree
 # and the Debian package, with their tests.
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The questionnaire drawn as a graph by walking the real window, for the
 # README and for the installed documentation.
 add_subdirectory(${PROJECT_SOURCE_DIR}/tools/tree-diagram)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bytes of a picture file -> its header -> the part the pane shows, under
 // the decoder's memory limit.
 #include "readers/jpeg_picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any catalogue entry's text -> the file-name stems it gives.
 #include "catalogue/entry_stems.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bytes of a text file -> its lines, within a capacity.
 #include "readers/text_file.h"
 

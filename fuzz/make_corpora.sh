@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the fuzz targets' seed corpora into DIR (default: fuzz/corpora):
 # small texts with every kind of line end, JPEGs of every kind the program
 # may meet, and the catalogue's own entries.

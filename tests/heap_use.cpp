@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "heap_use.h"
 
 #if defined(__GLIBC__) || defined(_WIN32)

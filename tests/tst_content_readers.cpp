@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "readers/code_page_1251.h"
 #include "readers/jpeg_picture.h"
 #include "readers/picture_file.h"

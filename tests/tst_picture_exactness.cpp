@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture is shown exactly as the whole picture decodes: the pane's
 // pixels equal the top-left of the whole decoded picture stood upright,
 // for real files and for every sampling, coding and orientation.

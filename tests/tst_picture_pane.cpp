@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture pane decodes in the background: a picture that takes long
 // appears when it is ready while the window goes on answering, a failure
 // is reported once, and a decoding overtaken by another choice is neither

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a screen of twice the density a picture file's twin drawn at 2x is
 // shown, when it belongs to the picture; otherwise the picture is scaled.
 #include "readers/picture_twin.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program: a window without a console, its icon and version
 # resource, the DLLs and plugins it runs with beside it, and the folder
 # that the zip and the installer are made of (tools/windows/build.sh).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build, cross-built with MinGW-w64 (see tools/windows/build.sh):
 # the font file beside the program, the build-time tools taken from a
 # native build, every program and the DLLs it runs with in one folder, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/picture_description.h"
 
 #include "catalogue/catalogue_entries.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "readers/picture_file.h"
 
 #include "readers/file_bytes.h"

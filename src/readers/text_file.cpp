@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "readers/text_file.h"
 
 #include "readers/code_page_1251.h"

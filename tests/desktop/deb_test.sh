@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, checks it with lintian, installs it into this
 # system, starts the installed program from an unrelated directory on a
 # virtual X display, waits for its window and removes the package again,

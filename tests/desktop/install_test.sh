@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch DESTDIR under a prefix the build was not
 # configured for, moves the tree, and starts the program through a symbolic
 # link on PATH from an unrelated directory, as typing `orvanta` would.

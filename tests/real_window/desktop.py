@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private X desktop for tests: Xvfb, a window manager and the
 accessibility bus, and the program under test driven by clicks and keys."""
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program in a real X server with a window manager and the
 # accessibility bus, as a person (or a screen reader) would use it.
 #   run.sh PROGRAM CONTENT_DIR SCREENSHOT_DIR

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private desktop with Orca speaking Russian through speech-dispatcher and
 espeak-ng, for checking what a blind user hears.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What Orca speaks while the real program is worked by keyboard alone."""
 
 import os

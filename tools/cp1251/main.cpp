@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converts a UTF-8 text to code page 1251 with CR LF line ends, the form
 // the program reads. A character that code page 1251 lacks stops the
 // build with the file and line that hold it.

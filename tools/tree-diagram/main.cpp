@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the questionnaire as a Graphviz graph by walking every branch of
 // the real window, so that the picture cannot drift from the program.
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the JPEG decoder (Debian's libjpeg-turbo source, with its SIMD code
 # through nasm) for 64-bit Windows as a static library, once: kept in a
 # folder named after its version and a digest of the options.

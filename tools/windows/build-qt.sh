@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the part of Qt the program needs for 64-bit Windows from Debian's
 # qt6-base source, once: the result is kept in a folder named after the Qt
 # version and a digest of the options and patch, and later runs reuse it.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ./dev.sh windows: cross-builds the program for 64-bit Windows with Qt and
 # libjpeg-turbo from Debian's sources, runs its tests under Wine, and makes
 # build-windows/Orvanta-<version>-win64.zip (portable) and

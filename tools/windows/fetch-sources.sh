@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Downloads Debian's own sources of the libraries the Windows build carries
 # (Qt's base and the JPEG decoder) into $1, through a private apt
 # configuration: the machine's apt sources and lists stay as they are.

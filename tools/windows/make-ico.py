@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Packs square PNG pictures into one Windows icon (.ico) file, each picture
 stored as PNG, which Windows reads from Vista on.
     make-ico.py OUTPUT.ico PICTURE.png...

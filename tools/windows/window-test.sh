@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Windows installer silently under Wine in a fresh prefix and
 # uses the installed program in a real window beside the Linux one.
 #   window-test.sh WORKDIR INSTALLER.exe LINUX_BUILD_DIR

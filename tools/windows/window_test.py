@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows program as a person gets it: the installer run silently under
 Wine, the program started from its Start-menu entry on a real X server, and
 its window set beside the Linux program's window after the same keys.

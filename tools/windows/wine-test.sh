@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a cross-built QtTest program with Wine for CTest. What a Windows
 # program prints under Wine does not reach CTest, so the test writes its
 # report to a file, which is printed; the exit code is the test's.
