@@ -9,9 +9,9 @@
 //  - memory after 1,000 choices and 1,000 Info round trips.
 #include "app/form12.h"
 #include "app/start_up.h"
-#include "readers/code_page_1251.h"
 #include "fixtures.h"
 #include "heap_use.h"
+#include "readers/code_page_1251.h"
 #include "toolkit/application.h"
 
 #include <QApplication>
@@ -190,8 +190,9 @@ int main(int argc, char *argv[])
     const auto [choice, choiceFloor] = sideBySide(400, choose, floorOfChoice);
     if (counter.paints < 400)
         qFatal("the picture was not drawn in every round");
-    std::printf("catalogue choice (4 KB text, 316 x 120 picture drawn): %.3f ms; floor %.3f ms; ratio %.2f (target <= 1.30)\n",
-                choice, choiceFloor, choice / choiceFloor);
+    std::printf(
+        "catalogue choice (4 KB text, 316 x 120 picture drawn): %.3f ms; floor %.3f ms; ratio %.2f (target <= 1.30)\n",
+        choice, choiceFloor, choice / choiceFloor);
     // Most of a choice is laying out the text in its pane, which the floor
     // above leaves out: the same floor with a bare text pane of the same size.
     QPlainTextEdit bare;

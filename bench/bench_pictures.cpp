@@ -150,7 +150,8 @@ int main(int argc, char *argv[])
     for (const auto &[name, label] : {std::pair("p420", "4:2:0"), std::pair("p444", "4:4:4")}) {
         const QString path = QStringLiteral("risunok/%1.jpg").arg(QLatin1String(name));
         const QByteArray bytes = readAll(path);
-        const auto [choice, floor] = sideBySide(9, [&] { choose(path); }, [&] { libraryDecode(readAll(path), 0, 0, 316, 120); });
+        const auto [choice, floor] = sideBySide(
+            9, [&] { choose(path); }, [&] { libraryDecode(readAll(path), 0, 0, 316, 120); });
         std::printf("24-megapixel progressive photo at %s (%lld bytes), chosen until drawn: %.1f ms; "
                     "the library reading every scan: %.1f ms; ratio %.2f\n",
                     label, qint64(bytes.size()), choice, floor, choice / floor);
@@ -159,15 +160,16 @@ int main(int argc, char *argv[])
         const QString path = QStringLiteral("risunok/turned.jpg");
         // Turned a quarter clockwise: the upright top-left 316 x 120 is the
         // stored picture's bottom-left 120 x 316.
-        const auto [choice, floor] = sideBySide(15, [&] { choose(path); },
-                                                [&] { libraryDecode(readAll(path), 0, 4000 - 316, 120, 316); });
+        const auto [choice, floor] = sideBySide(
+            15, [&] { choose(path); }, [&] { libraryDecode(readAll(path), 0, 4000 - 316, 120, 316); });
         std::printf("24-megapixel camera photo turned by EXIF orientation 6, chosen until drawn: %.1f ms; "
                     "the library skipping to its bottom rows: %.1f ms; ratio %.2f\n",
                     choice, floor, choice / floor);
         const auto [decoder, floor2] = sideBySide(
             15, [&] { readers::JpegPicture::fromBytes(readAll(path)).value().decodeTopLeft(QSize(316, 120)); },
             [&] { libraryDecode(readAll(path), 0, 4000 - 316, 120, 316); });
-        std::printf("  of which the reading and decoding on their own: %.1f ms; the library %.1f ms\n", decoder, floor2);
+        std::printf("  of which the reading and decoding on their own: %.1f ms; the library %.1f ms\n", decoder,
+                    floor2);
     }
 
     // The window's answer while a picture that takes long decodes: a 24 MP
@@ -180,8 +182,8 @@ int main(int argc, char *argv[])
     QObject::connect(&asker, &QTimer::timeout, [&] {
         // An event posted now is answered when the loop next turns.
         sinceAsked.start();
-        QMetaObject::invokeMethod(&window, [&] { answers.push_back(double(sinceAsked.nsecsElapsed()) / 1e6); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &window, [&] { answers.push_back(double(sinceAsked.nsecsElapsed()) / 1e6); }, Qt::QueuedConnection);
     });
     decoding.start();
     pane.LoadFromFile(QStringLiteral("risunok/slow.jpg"));

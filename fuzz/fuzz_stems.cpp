@@ -14,8 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const QString code = standardCodeOf(entry.left(9));
     const QString base = pictureBaseOf(entry);
-    if (code.size() > 8 || code.contains(u'.') || code.contains(u' ') || base.size() > 5
-        || base.contains(u'.'))
+    if (code.size() > 8 || code.contains(u'.') || code.contains(u' ') || base.size() > 5 || base.contains(u'.'))
         std::abort();
     return 0;
 }

@@ -151,10 +151,7 @@ ContentFolder::ContentFolder() : previous_(QDir::currentPath())
 
 ContentFolder::~ContentFolder() { QDir::setCurrent(previous_); }
 
-void ContentFolder::write(const QString &relative, const QByteArray &bytes) const
-{
-    writeFile(path(relative), bytes);
-}
+void ContentFolder::write(const QString &relative, const QByteArray &bytes) const { writeFile(path(relative), bytes); }
 
 void ContentFolder::remove(const QString &relative) const { QFile::remove(path(relative)); }
 

@@ -165,14 +165,30 @@ QImage uprightTopLeft(const QImage &whole, int orientation, QSize region)
     const auto turned = [&](int degrees) { return whole.transformed(QTransform().rotate(degrees)); };
     QImage upright;
     switch (orientation) {
-    case 2: upright = whole.mirrored(true, false); break;
-    case 3: upright = turned(180); break;
-    case 4: upright = whole.mirrored(false, true); break;
-    case 5: upright = turned(90).mirrored(true, false); break;
-    case 6: upright = turned(90); break;
-    case 7: upright = turned(270).mirrored(true, false); break;
-    case 8: upright = turned(270); break;
-    default: upright = whole; break;
+    case 2:
+        upright = whole.mirrored(true, false);
+        break;
+    case 3:
+        upright = turned(180);
+        break;
+    case 4:
+        upright = whole.mirrored(false, true);
+        break;
+    case 5:
+        upright = turned(90).mirrored(true, false);
+        break;
+    case 6:
+        upright = turned(90);
+        break;
+    case 7:
+        upright = turned(270).mirrored(true, false);
+        break;
+    case 8:
+        upright = turned(270);
+        break;
+    default:
+        upright = whole;
+        break;
     }
     return upright.copy(0, 0, qMin(region.width(), upright.width()), qMin(region.height(), upright.height()))
         .convertToFormat(QImage::Format_RGB32);
@@ -182,14 +198,20 @@ QString firstDifference(const QImage &shown, const QImage &expected)
 {
     if (shown.size() != expected.size())
         return QStringLiteral("size %1 x %2, expected %3 x %4")
-            .arg(shown.width()).arg(shown.height()).arg(expected.width()).arg(expected.height());
+            .arg(shown.width())
+            .arg(shown.height())
+            .arg(expected.width())
+            .arg(expected.height());
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
             const QRgb a = shown.pixel(x, y) | 0xFF000000;
             const QRgb b = expected.pixel(x, y) | 0xFF000000;
             if (a != b)
                 return QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                    .arg(x).arg(y).arg(a, 8, 16, QChar(u'0')).arg(b, 8, 16, QChar(u'0'));
+                    .arg(x)
+                    .arg(y)
+                    .arg(a, 8, 16, QChar(u'0'))
+                    .arg(b, 8, 16, QChar(u'0'));
         }
     }
     return QString();

@@ -17,8 +17,7 @@ const QString Outside = QStringLiteral("\\(") + Substance + QStringLiteral(" \\+
 
 const QRegularExpression &symbolAt()
 {
-    static const QRegularExpression re(
-        QStringLiteral("(?<field>%1)|%2|%3|%4").arg(Field, Outside, Inside, Substance));
+    static const QRegularExpression re(QStringLiteral("(?<field>%1)|%2|%3|%4").arg(Field, Outside, Inside, Substance));
     return re;
 }
 
@@ -67,8 +66,8 @@ void checkSymbols(const QString &line, int n, QStringList &faults)
             continue; // a word: «Вода», «Поле», «ПАВ»
         if (c == u'В' && next.isSpace())
             continue; // the preposition at the start of a sentence
-        const auto m = symbolAt().match(line, i, QRegularExpression::NormalMatch,
-                                        QRegularExpression::AnchorAtOffsetMatchOption);
+        const auto m
+            = symbolAt().match(line, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
         const qsizetype end = m.hasMatch() ? m.capturedEnd() : i;
         const QChar after = end < line.size() ? line.at(end) : QChar(u' ');
         if (!m.hasMatch() || after.isLetterOrNumber() || after == u'\'' || after == u'_' || after == u'(')
@@ -135,7 +134,8 @@ void checkLinks(const QString &line, int n, QStringList &faults)
 void checkModels(const QString &line, bool noFormula, int n, QStringList &faults)
 {
     static const QRegularExpression part(QStringLiteral("(Было|Стало): (.*?)(?:\\.(?=\\s+[А-ЯA-Z«])|\\.?$)"));
-    static const QRegularExpression anySymbol(QStringLiteral("(?<![\\p{L}\\p{N}])(?:%1|%2)(?![\\p{L}])").arg(Field, Substance));
+    static const QRegularExpression anySymbol(
+        QStringLiteral("(?<![\\p{L}\\p{N}])(?:%1|%2)(?![\\p{L}])").arg(Field, Substance));
     // The solved model is a working Su-Field: something acts in it.
     static const QRegularExpression link(QStringLiteral("->|~>| против "));
     if (noFormula)

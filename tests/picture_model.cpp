@@ -180,8 +180,8 @@ Model readFormula(const QString &formula)
     QString previous;
     QString pendingArrow;
     while (at < formula.size()) {
-        const auto s = symbol.match(formula, at, QRegularExpression::NormalMatch,
-                                    QRegularExpression::AnchorAtOffsetMatchOption);
+        const auto s
+            = symbol.match(formula, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
         if (!s.hasMatch()) {
             model.errors.append(QStringLiteral("not a symbol at \"") + formula.mid(at) + u'"');
             return model;
@@ -195,8 +195,8 @@ Model readFormula(const QString &formula)
         at = s.capturedEnd();
         if (at == formula.size())
             break;
-        const auto a = arrow.match(formula, at, QRegularExpression::NormalMatch,
-                                   QRegularExpression::AnchorAtOffsetMatchOption);
+        const auto a
+            = arrow.match(formula, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
         if (a.hasMatch()) {
             pendingArrow = a.captured(1);
             at = a.capturedEnd();
@@ -227,14 +227,15 @@ bool findModel(const QString &line, const QString &formula, QString *comment)
     // A model starts a line's formula, follows "или", a dash or a comment,
     // and ends the line or gives way to prose: a bracket, a period, ", где".
     static const QStringList before{QStringLiteral(": "), QStringLiteral(" или "), QStringLiteral(" либо "),
-                                    QStringLiteral("— "), QStringLiteral("; "), QStringLiteral(") и ")};
-    static const QStringList after{QStringLiteral(" ("), QStringLiteral("."), QStringLiteral(";"),
+                                    QStringLiteral("— "), QStringLiteral("; "),    QStringLiteral(") и ")};
+    static const QStringList after{QStringLiteral(" ("),    QStringLiteral("."),      QStringLiteral(";"),
                                    QStringLiteral(" или "), QStringLiteral(" либо "), QStringLiteral(" — ")};
     static const QRegularExpression prose(QStringLiteral("^, [а-я]"));
     for (qsizetype at = line.indexOf(formula); at >= 0; at = line.indexOf(formula, at + 1)) {
         const QString head = line.left(at);
         const QString tail = line.mid(at + formula.size());
-        const bool starts = std::any_of(before.begin(), before.end(), [&](const QString &b) { return head.endsWith(b); });
+        const bool starts
+            = std::any_of(before.begin(), before.end(), [&](const QString &b) { return head.endsWith(b); });
         const bool ends = tail.isEmpty() || prose.match(tail).hasMatch()
             || std::any_of(after.begin(), after.end(), [&](const QString &a) { return tail.startsWith(a); });
         if (!starts || !ends)

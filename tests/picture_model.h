@@ -25,7 +25,7 @@ struct Model {
 struct Scene {
     Model before;
     Model after;
-    QString wasLine;    // the text after "# Было: ", empty when absent
+    QString wasLine; // the text after "# Было: ", empty when absent
     QString becameLine; // the text after "# Стало: "
     bool drawsModel = false;
     QStringList errors;

@@ -7,9 +7,9 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QWidget>
 #include <QImage>
 #include <QTest>
+#include <QWidget>
 
 using namespace orvanta;
 
@@ -17,8 +17,22 @@ namespace {
 
 // Positions in the list, from 0.
 enum Entry {
-    S111 = 0, S112 = 1, S113 = 2, S114 = 3, S221 = 15, S241 = 24, S2410 = 33, S2412 = 35,
-    S311 = 36, S421 = 45, S5111 = 59, S5113 = 61, S553 = 83, Empty1 = 84, Blank1 = 86, Blank3 = 88
+    S111 = 0,
+    S112 = 1,
+    S113 = 2,
+    S114 = 3,
+    S221 = 15,
+    S241 = 24,
+    S2410 = 33,
+    S2412 = 35,
+    S311 = 36,
+    S421 = 45,
+    S5111 = 59,
+    S5113 = 61,
+    S553 = 83,
+    Empty1 = 84,
+    Blank1 = 86,
+    Blank3 = 88
 };
 
 struct Catalogue {
@@ -76,13 +90,21 @@ void CatalogueTest::picturesSayWhatTheyShow_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("beside");
     QTest::addColumn<QString>("words");
-    QTest::newRow("first of three") << "risunok/1_1_1_1.jpg" << "" << "Рисунок 1 из 3 к стандарту 1.1.1.";
-    QTest::newRow("second of two") << "risunok/4_2_1_2.jpg" << "" << "Рисунок 2 из 2 к стандарту 4.2.1.";
-    QTest::newRow("the only one") << "risunok/2_4_1_1.jpg" << "" << "Рисунок 1 из 1 к стандарту 2.4.1.";
-    QTest::newRow("blank") << "risunok/0_0_0_0.jpg" << "" << "Пустая панель рисунка";
-    QTest::newRow("with its words, lines joined")
-        << "risunok/1_1_1_1.jpg" << "До: В1.\nПосле: П, В1, В2.\n"
-        << "Рисунок 1 из 3 к стандарту 1.1.1. До: В1. После: П, В1, В2.";
+    QTest::newRow("first of three") << "risunok/1_1_1_1.jpg"
+                                    << ""
+                                    << "Рисунок 1 из 3 к стандарту 1.1.1.";
+    QTest::newRow("second of two") << "risunok/4_2_1_2.jpg"
+                                   << ""
+                                   << "Рисунок 2 из 2 к стандарту 4.2.1.";
+    QTest::newRow("the only one") << "risunok/2_4_1_1.jpg"
+                                  << ""
+                                  << "Рисунок 1 из 1 к стандарту 2.4.1.";
+    QTest::newRow("blank") << "risunok/0_0_0_0.jpg"
+                           << ""
+                           << "Пустая панель рисунка";
+    QTest::newRow("with its words, lines joined") << "risunok/1_1_1_1.jpg"
+                                                  << "До: В1.\nПосле: П, В1, В2.\n"
+                                                  << "Рисунок 1 из 3 к стандарту 1.1.1. До: В1. После: П, В1, В2.";
 }
 
 void CatalogueTest::picturesSayWhatTheyShow()
@@ -105,32 +127,64 @@ void CatalogueTest::selection_data()
     QTest::addColumn<QString>("picture");
 
     const QString blank = QStringLiteral("risunok/0_0_0_0.jpg");
-    QTest::newRow("1.1.1. three") << int(S111) << "STANDART/1_1_1.txt" << "1" << "1_1_1" << false << "3"
-                                  << "Рис.3" << "risunok/1_1_1_1.jpg";
-    QTest::newRow("1.1.2. one") << int(S112) << "STANDART/1_1_2.txt" << "1" << "1_1_2" << false << "1"
-                                << "" << "risunok/1_1_2_1.jpg";
-    QTest::newRow("1.1.3. two") << int(S113) << "STANDART/1_1_3.txt" << "1" << "1_1_3" << false << "2"
-                                << "Рис.2" << "risunok/1_1_3_1.jpg";
-    QTest::newRow("1.1.4. listed") << int(S114) << "STANDART/1_1_4.txt" << "1" << "1_1_4" << true << "1"
+    QTest::newRow("1.1.1. three") << int(S111) << "STANDART/1_1_1.txt"
+                                  << "1"
+                                  << "1_1_1" << false << "3"
+                                  << "Рис.3"
+                                  << "risunok/1_1_1_1.jpg";
+    QTest::newRow("1.1.2. one") << int(S112) << "STANDART/1_1_2.txt"
+                                << "1"
+                                << "1_1_2" << false << "1"
+                                << ""
+                                << "risunok/1_1_2_1.jpg";
+    QTest::newRow("1.1.3. two") << int(S113) << "STANDART/1_1_3.txt"
+                                << "1"
+                                << "1_1_3" << false << "2"
+                                << "Рис.2"
+                                << "risunok/1_1_3_1.jpg";
+    QTest::newRow("1.1.4. listed") << int(S114) << "STANDART/1_1_4.txt"
+                                   << "1"
+                                   << "1_1_4" << true << "1"
                                    << "" << blank;
-    QTest::newRow("2.2.1. listed last") << int(S221) << "STANDART/2_2_1.txt" << "2" << "2_2_1" << true
-                                        << "1" << "" << blank;
-    QTest::newRow("2.4.1.") << int(S241) << "STANDART/2_4_1.txt" << "2" << "2_4_1" << false << "1" << ""
+    QTest::newRow("2.2.1. listed last") << int(S221) << "STANDART/2_2_1.txt"
+                                        << "2"
+                                        << "2_2_1" << true << "1"
+                                        << "" << blank;
+    QTest::newRow("2.4.1.") << int(S241) << "STANDART/2_4_1.txt"
+                            << "2"
+                            << "2_4_1" << false << "1"
+                            << ""
                             << "risunok/2_4_1_1.jpg";
-    QTest::newRow("2.4.10. shares 2.4.1.'s base") << int(S2410) << "STANDART/2_4_10.txt" << "2" << "2_4_1"
-                                                   << true << "1" << "" << blank;
-    QTest::newRow("2.4.12.") << int(S2412) << "STANDART/2_4_12.txt" << "2" << "2_4_1" << true << "1" << ""
-                             << blank;
-    QTest::newRow("4.2.1. two") << int(S421) << "STANDART/4_2_1.txt" << "4" << "4_2_1" << false << "2"
-                                << "Рис.2" << "risunok/4_2_1_1.jpg";
+    QTest::newRow("2.4.10. shares 2.4.1.'s base") << int(S2410) << "STANDART/2_4_10.txt"
+                                                  << "2"
+                                                  << "2_4_1" << true << "1"
+                                                  << "" << blank;
+    QTest::newRow("2.4.12.") << int(S2412) << "STANDART/2_4_12.txt"
+                             << "2"
+                             << "2_4_1" << true << "1"
+                             << "" << blank;
+    QTest::newRow("4.2.1. two") << int(S421) << "STANDART/4_2_1.txt"
+                                << "4"
+                                << "4_2_1" << false << "2"
+                                << "Рис.2"
+                                << "risunok/4_2_1_1.jpg";
     // Classes 3 and 5 leave the picture values as an earlier choice set them.
-    QTest::newRow("3.1.1. class") << int(S311) << "STANDART/3_1_1.txt" << "3" << "" << false << "" << ""
-                                  << blank;
-    QTest::newRow("5.1.1.1.") << int(S5111) << "STANDART/5_1_1_1.txt" << "5" << "" << false << "" << ""
-                              << blank;
-    QTest::newRow("5.1.1.3., trailing blank") << int(S5113) << "STANDART/5_1_1_3.txt" << "5" << "" << false
-                                              << "" << "" << blank;
-    QTest::newRow("5.5.3.") << int(S553) << "STANDART/5_5_3.txt" << "5" << "" << false << "" << "" << blank;
+    QTest::newRow("3.1.1. class") << int(S311) << "STANDART/3_1_1.txt"
+                                  << "3"
+                                  << "" << false << ""
+                                  << "" << blank;
+    QTest::newRow("5.1.1.1.") << int(S5111) << "STANDART/5_1_1_1.txt"
+                              << "5"
+                              << "" << false << ""
+                              << "" << blank;
+    QTest::newRow("5.1.1.3., trailing blank") << int(S5113) << "STANDART/5_1_1_3.txt"
+                                              << "5"
+                                              << "" << false << ""
+                                              << "" << blank;
+    QTest::newRow("5.5.3.") << int(S553) << "STANDART/5_5_3.txt"
+                            << "5"
+                            << "" << false << ""
+                            << "" << blank;
 }
 
 void CatalogueTest::selection()
@@ -204,23 +258,41 @@ void CatalogueTest::failedSelection_data()
 
     // Before each row: 1.1.3. chosen and its second picture shown.
     QTest::newRow("description missing") << int(S421) << "STANDART/4_2_1.txt" << QByteArray()
-                                         << "Cannot open file STANDART/4_2_1.txt." << "1_1_3" << "1"
-                                         << "1_1_3" << "2" << false << "";
+                                         << "Cannot open file STANDART/4_2_1.txt."
+                                         << "1_1_3"
+                                         << "1"
+                                         << "1_1_3"
+                                         << "2" << false << "";
     QTest::newRow("description too large")
-        << int(S421) << "STANDART/4_2_1.txt" << QByteArray(2 * 1024 * 1024, 'x')
-        << "Text exceeds memo capacity." << "1_1_3" << "1" << "1_1_3" << "2" << false << "";
-    QTest::newRow("blank picture missing, class 3") << int(S311) << "risunok/0_0_0_0.jpg" << QByteArray()
-                                                    << "Cannot open file risunok/0_0_0_0.jpg." << "3_1_1"
-                                                    << "3" << "1_1_3" << "2" << false << "";
-    QTest::newRow("blank picture missing, listed") << int(S114) << "risunok/0_0_0_0.jpg" << QByteArray()
-                                                   << "Cannot open file risunok/0_0_0_0.jpg." << "1_1_4"
-                                                   << "1" << "1_1_4" << "1" << true << "";
-    QTest::newRow("first illustration missing") << int(S421) << "risunok/4_2_1_1.jpg" << QByteArray()
-                                                << "Cannot open file risunok/4_2_1_1.jpg." << "4_2_1" << "4"
-                                                << "4_2_1" << "2" << false << "Рис.2";
-    QTest::newRow("first illustration not a JPEG") << int(S112) << "risunok/1_1_2_1.jpg" << QByteArray("BM..")
-                                                   << "JPEG error #53." << "1_1_2" << "1" << "1_1_2" << "1"
-                                                   << false << "";
+        << int(S421) << "STANDART/4_2_1.txt" << QByteArray(2 * 1024 * 1024, 'x') << "Text exceeds memo capacity."
+        << "1_1_3"
+        << "1"
+        << "1_1_3"
+        << "2" << false << "";
+    QTest::newRow("blank picture missing, class 3")
+        << int(S311) << "risunok/0_0_0_0.jpg" << QByteArray() << "Cannot open file risunok/0_0_0_0.jpg."
+        << "3_1_1"
+        << "3"
+        << "1_1_3"
+        << "2" << false << "";
+    QTest::newRow("blank picture missing, listed")
+        << int(S114) << "risunok/0_0_0_0.jpg" << QByteArray() << "Cannot open file risunok/0_0_0_0.jpg."
+        << "1_1_4"
+        << "1"
+        << "1_1_4"
+        << "1" << true << "";
+    QTest::newRow("first illustration missing")
+        << int(S421) << "risunok/4_2_1_1.jpg" << QByteArray() << "Cannot open file risunok/4_2_1_1.jpg."
+        << "4_2_1"
+        << "4"
+        << "4_2_1"
+        << "2" << false << "Рис.2";
+    QTest::newRow("first illustration not a JPEG")
+        << int(S112) << "risunok/1_1_2_1.jpg" << QByteArray("BM..") << "JPEG error #53."
+        << "1_1_2"
+        << "1"
+        << "1_1_2"
+        << "1" << false << "";
 }
 
 void CatalogueTest::failedSelection()
@@ -262,9 +334,8 @@ void CatalogueTest::illustrationCycles_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<QStringList>("captions"); // after the choice, then after each click
     QTest::addColumn<QList<int>>("pictures");
-    QTest::newRow("three: 1, 3, 1, 2, 3") << int(S111)
-                                          << QStringList{"Рис.3", "Рис.1", "Рис.2", "Рис.3", "Рис.1"}
-                                          << QList<int>{1, 3, 1, 2, 3};
+    QTest::newRow("three: 1, 3, 1, 2, 3")
+        << int(S111) << QStringList{"Рис.3", "Рис.1", "Рис.2", "Рис.3", "Рис.1"} << QList<int>{1, 3, 1, 2, 3};
     QTest::newRow("two: 1, 2, 1, 2") << int(S421) << QStringList{"Рис.2", "Рис.1", "Рис.2", "Рис.1"}
                                      << QList<int>{1, 2, 1, 2};
 }
@@ -365,10 +436,13 @@ void CatalogueTest::sequencesOfChoices_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("button");
     const QString blank = QStringLiteral("risunok/0_0_0_0.jpg");
-    QTest::newRow("no picture, then pictures") << QList<int>{S114, S111} << "risunok/1_1_1_1.jpg" << "Рис.3";
+    QTest::newRow("no picture, then pictures") << QList<int>{S114, S111} << "risunok/1_1_1_1.jpg"
+                                               << "Рис.3";
     QTest::newRow("pictures, then none") << QList<int>{S111, S114} << blank << "";
-    QTest::newRow("2.4.10. shares 2.4.1.'s base") << QList<int>{S2410, S241} << "risunok/2_4_1_1.jpg" << "";
-    QTest::newRow("class 3, then a picture") << QList<int>{S114, S311, S112} << "risunok/1_1_2_1.jpg" << "";
+    QTest::newRow("2.4.10. shares 2.4.1.'s base") << QList<int>{S2410, S241} << "risunok/2_4_1_1.jpg"
+                                                  << "";
+    QTest::newRow("class 3, then a picture") << QList<int>{S114, S311, S112} << "risunok/1_1_2_1.jpg"
+                                             << "";
     QTest::newRow("two, then three pictures") << QList<int>{S421, S113, S111} << "risunok/1_1_1_1.jpg"
                                               << "Рис.3";
     QTest::newRow("blank row keeps the last") << QList<int>{S114, S111, Blank1} << "risunok/1_1_1_1.jpg"
@@ -396,7 +470,8 @@ void CatalogueTest::sequencesOfChoices()
     const QColor expected = fixtures::colourFor(picture);
     const QColor seen = shown.pixelColor(4, 4);
     QVERIFY2(std::abs(seen.red() - expected.red()) + std::abs(seen.green() - expected.green())
-                 + std::abs(seen.blue() - expected.blue()) < 24,
+                     + std::abs(seen.blue() - expected.blue())
+                 < 24,
              qPrintable(QStringLiteral("the pane shows %1, %2 is %3").arg(seen.name(), picture, expected.name())));
     QCOMPARE(c.form.Button6.Visible(), !button.isEmpty());
     if (!button.isEmpty())

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form12.h"
 #include "catalogue/catalogue_entries.h"
+#include "notation_check.h"
 #include "readers/jpeg_picture.h"
 #include "readers/picture_twin.h"
 #include "readers/text_file.h"
-#include "notation_check.h"
 #include "toolkit/application.h"
 
 #include <QDir>
@@ -22,7 +22,7 @@ namespace {
 struct Standard {
     QString number; // "1.1.1."
     QString title;
-    QString code;   // "1_1_1"
+    QString code; // "1_1_1"
 };
 
 QList<Standard> standards()
@@ -50,7 +50,8 @@ QSet<QString> expectedFiles()
         noPicture.insert(noPictureFileName(i));
     for (const Standard &s : standards()) {
         files.insert(QStringLiteral("STANDART/%1.txt").arg(s.code));
-        if (s.number.startsWith(u'3') || s.number.startsWith(u'5') || noPicture.contains(s.code + QStringLiteral(".txt")))
+        if (s.number.startsWith(u'3') || s.number.startsWith(u'5')
+            || noPicture.contains(s.code + QStringLiteral(".txt")))
             continue;
         const QString base = s.number.left(5).replace(u'.', u'_');
         const int count = illustrationCountOf(base).toInt();
@@ -238,22 +239,38 @@ void ContentPackTest::notationCheckFlags_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("fault"); // empty: the line is right
-    QTest::newRow("chain") << "Стало: П(эл) -> В4 (излучатель) -> П(ак) -> В3 (раствор) -> В1 (изделие)." << "";
-    QTest::newRow("additives") << "Стало: П(маг) -> В2(Ф) -> В1, или П1 -> (В1 + В3) -> П2(св)." << "";
-    QTest::newRow("primes, counteraction") << "Стало: В2 -> В1' -> В1, П2(маг) против П(маг)." << "";
-    QTest::newRow("incomplete") << "Было: В1, В2 (неполный веполь). Стало: П -> В2 - -> В1." << "";
-    QTest::newRow("a sign explained") << "«- ->» — недостаточное действие; «<->» — взаимодействие." << "";
-    QTest::newRow("words, not symbols") << "В воду вводят ПАВ; Феполь и Поле пишутся словами." << "";
-    QTest::newRow("medium subscript") << "Стало: П(маг) -> В_ср -> В1." << "undefined symbol «В_ср»";
-    QTest::newRow("fifth substance") << "Было: В5 -> В1." << "undefined symbol «В5»";
-    QTest::newRow("kind in words") << "Стало: П(внешней среды) -> В2 -> В1." << "undefined symbol «П(внешней»";
-    QTest::newRow("run together") << "Стало: П -> (В1В3) -> П2." << "undefined symbol «В1В3)»";
-    QTest::newRow("picture arrow") << "Было: В1 => Стало: П -> В2 -> В1." << "undefined link «=>»";
-    QTest::newRow("dashed as in pictures") << "Было: П --> В1." << "undefined link «-->»";
-    QTest::newRow("prose at an end") << "Было: механизм -> В1." << "a link needs a symbol at each end";
-    QTest::newRow("field on field") << "Стало: П(эл) -> П(т) -> В1." << "two fields side by side";
-    QTest::newRow("model in words") << "Стало: их получают из соседнего уровня." << "model in words only";
-    QTest::newRow("no action after") << "Стало: П1 действует импульсами, П2 в паузах." << "the model after has no link";
+    QTest::newRow("chain") << "Стало: П(эл) -> В4 (излучатель) -> П(ак) -> В3 (раствор) -> В1 (изделие)."
+                           << "";
+    QTest::newRow("additives") << "Стало: П(маг) -> В2(Ф) -> В1, или П1 -> (В1 + В3) -> П2(св)."
+                               << "";
+    QTest::newRow("primes, counteraction") << "Стало: В2 -> В1' -> В1, П2(маг) против П(маг)."
+                                           << "";
+    QTest::newRow("incomplete") << "Было: В1, В2 (неполный веполь). Стало: П -> В2 - -> В1."
+                                << "";
+    QTest::newRow("a sign explained") << "«- ->» — недостаточное действие; «<->» — взаимодействие."
+                                      << "";
+    QTest::newRow("words, not symbols") << "В воду вводят ПАВ; Феполь и Поле пишутся словами."
+                                        << "";
+    QTest::newRow("medium subscript") << "Стало: П(маг) -> В_ср -> В1."
+                                      << "undefined symbol «В_ср»";
+    QTest::newRow("fifth substance") << "Было: В5 -> В1."
+                                     << "undefined symbol «В5»";
+    QTest::newRow("kind in words") << "Стало: П(внешней среды) -> В2 -> В1."
+                                   << "undefined symbol «П(внешней»";
+    QTest::newRow("run together") << "Стало: П -> (В1В3) -> П2."
+                                  << "undefined symbol «В1В3)»";
+    QTest::newRow("picture arrow") << "Было: В1 => Стало: П -> В2 -> В1."
+                                   << "undefined link «=>»";
+    QTest::newRow("dashed as in pictures") << "Было: П --> В1."
+                                           << "undefined link «-->»";
+    QTest::newRow("prose at an end") << "Было: механизм -> В1."
+                                     << "a link needs a symbol at each end";
+    QTest::newRow("field on field") << "Стало: П(эл) -> П(т) -> В1."
+                                    << "two fields side by side";
+    QTest::newRow("model in words") << "Стало: их получают из соседнего уровня."
+                                    << "model in words only";
+    QTest::newRow("no action after") << "Стало: П1 действует импульсами, П2 в паузах."
+                                     << "the model after has no link";
 }
 
 void ContentPackTest::notationCheckFlags()

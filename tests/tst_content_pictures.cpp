@@ -81,9 +81,11 @@ void ContentPicturesTest::everyPictureDrawsTheModelOfItsText()
             problems.append(name + QStringLiteral(": no description ") + code);
             continue;
         }
-        for (const QString &p : checkSide(scene.before, scene.wasLine, modelLine(description, QStringLiteral("Было: "))))
+        for (const QString &p :
+             checkSide(scene.before, scene.wasLine, modelLine(description, QStringLiteral("Было: "))))
             problems.append(name + QStringLiteral(", before: ") + p);
-        for (const QString &p : checkSide(scene.after, scene.becameLine, modelLine(description, QStringLiteral("Стало: "))))
+        for (const QString &p :
+             checkSide(scene.after, scene.becameLine, modelLine(description, QStringLiteral("Стало: "))))
             problems.append(name + QStringLiteral(", after: ") + p);
         ++checked;
     }
@@ -111,15 +113,17 @@ void ContentPicturesTest::drawnAndWrittenModelsDiffer_data()
         << QStringList{QStringLiteral("not drawn: В2 ~> В1")};
     QTest::newRow("dashed where the text has a working action")
         << QStringLiteral("node f 200 38 П_т\nnode g 260 38 Ф\nlink f --> g") << QStringLiteral("П(т) -> Ф")
-        << QStringList{QStringLiteral("drawn but not in the text: П(т) - -> Ф"), QStringLiteral("not drawn: П(т) -> Ф")};
+        << QStringList{QStringLiteral("drawn but not in the text: П(т) - -> Ф"),
+                       QStringLiteral("not drawn: П(т) -> Ф")};
     QTest::newRow("the input field missing")
         << QStringLiteral("node b 200 86 В_1(Ф)\nnode p 255 38 П_2\nlink b -> p")
         << QStringLiteral("П(маг) -> В1(Ф) -> П2")
         << QStringList{QStringLiteral("no label П(маг)"), QStringLiteral("not drawn: П(маг) -> В1(Ф)")};
     QTest::newRow("an additive spelled otherwise than in the text")
         << QStringLiteral("node b 200 86 (В_1В_3)\nnode p 255 38 П_2\nlink b -> p") << QStringLiteral("В1(В3) -> П2")
-        << QStringList{QStringLiteral("a label the text does not name: (В1В3)"), QStringLiteral("drawn but not in the text: (В1В3) -> П2"),
-                       QStringLiteral("no label В1(В3)"), QStringLiteral("not drawn: В1(В3) -> П2")};
+        << QStringList{QStringLiteral("a label the text does not name: (В1В3)"),
+                       QStringLiteral("drawn but not in the text: (В1В3) -> П2"), QStringLiteral("no label В1(В3)"),
+                       QStringLiteral("not drawn: В1(В3) -> П2")};
 }
 
 void ContentPicturesTest::drawnAndWrittenModelsDiffer()
@@ -146,15 +150,14 @@ void ContentPicturesTest::aModelStandsOnItsOwnInTheText_data()
                                     << QStringLiteral("сведений о В1 нет");
     QTest::newRow("a second alternative") << QStringLiteral("Стало: П1 -> В1 -> П2 (а) или В1 -> В2 -> П2, где")
                                           << QStringLiteral("В1 -> В2 -> П2") << true << QString();
-    QTest::newRow("only the start of a chain") << QStringLiteral("Было: П1 -> В1 -> П2.") << QStringLiteral("П1 -> В1")
-                                               << false << QString();
-    QTest::newRow("only the end of a chain") << QStringLiteral("Было: П1 -> В1 -> П2.") << QStringLiteral("В1 -> П2")
-                                             << false << QString();
-    QTest::newRow("one of two links of a model")
-        << QStringLiteral("Стало: П1 -> В2 -> В1, П2 -> В2 (двойной веполь).") << QStringLiteral("П1 -> В2 -> В1")
-        << false << QString();
-    QTest::newRow("a symbol inside prose") << QStringLiteral("Было: В1 в среде В3.") << QStringLiteral("В1") << false
-                                           << QString();
+    QTest::newRow("only the start of a chain")
+        << QStringLiteral("Было: П1 -> В1 -> П2.") << QStringLiteral("П1 -> В1") << false << QString();
+    QTest::newRow("only the end of a chain")
+        << QStringLiteral("Было: П1 -> В1 -> П2.") << QStringLiteral("В1 -> П2") << false << QString();
+    QTest::newRow("one of two links of a model") << QStringLiteral("Стало: П1 -> В2 -> В1, П2 -> В2 (двойной веполь).")
+                                                 << QStringLiteral("П1 -> В2 -> В1") << false << QString();
+    QTest::newRow("a symbol inside prose")
+        << QStringLiteral("Было: В1 в среде В3.") << QStringLiteral("В1") << false << QString();
 }
 
 void ContentPicturesTest::aModelStandsOnItsOwnInTheText()

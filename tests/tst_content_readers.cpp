@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "fixtures.h"
+#include "jpeg_recipes.h"
 #include "readers/code_page_1251.h"
 #include "readers/jpeg_picture.h"
 #include "readers/picture_file.h"
 #include "readers/text_file.h"
-#include "fixtures.h"
-#include "jpeg_recipes.h"
 #include "toolkit/application.h"
 #include "toolkit/error.h"
 #include "toolkit/image.h"
@@ -21,7 +21,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
-
 
 using fixtures::JpegKind;
 
@@ -171,10 +170,14 @@ void ContentReadersTest::specialFilesCannotBeOpened_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("path");
-    QTest::newRow("pipe as a text") << "pipe" << "STANDART/1_1_1.txt";
-    QTest::newRow("pipe as a picture") << "pipe" << "risunok/1_1_1_1.jpg";
-    QTest::newRow("device as a text") << "device" << "STANDART/1_1_2.txt";
-    QTest::newRow("device as a picture") << "device" << "risunok/1_1_2_1.jpg";
+    QTest::newRow("pipe as a text") << "pipe"
+                                    << "STANDART/1_1_1.txt";
+    QTest::newRow("pipe as a picture") << "pipe"
+                                       << "risunok/1_1_1_1.jpg";
+    QTest::newRow("device as a text") << "device"
+                                      << "STANDART/1_1_2.txt";
+    QTest::newRow("device as a picture") << "device"
+                                         << "risunok/1_1_2_1.jpg";
 }
 
 // A pipe or a device under a content name would block the window or never
@@ -195,8 +198,8 @@ void ContentReadersTest::specialFilesCannotBeOpened()
     } else {
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     }
-    const QString error = path.endsWith(u".txt") ? readers::readTextLines(path).error()
-                                                  : readers::loadPictureFile(path).error();
+    const QString error
+        = path.endsWith(u".txt") ? readers::readTextLines(path).error() : readers::loadPictureFile(path).error();
     if (writer >= 0)
         ::close(writer);
     QCOMPARE(error, QStringLiteral("Cannot open file ") + path);
@@ -239,10 +242,14 @@ void ContentReadersTest::headerErrors_data()
     QTest::addColumn<QString>("atDrawing");
 
     const QByteArray good = fixtures::solidJpeg(16, 16, Qt::red);
-    QTest::newRow("not a JPEG") << QByteArray("GIF89a....") << "JPEG error #53" << "";
-    QTest::newRow("empty: accepted, fails when drawn") << QByteArray() << "" << "JPEG error #42";
-    QTest::newRow("no image after the header") << good.left(20) << "JPEG error #51" << "";
-    QTest::newRow("good") << good << "" << "";
+    QTest::newRow("not a JPEG") << QByteArray("GIF89a....") << "JPEG error #53"
+                                << "";
+    QTest::newRow("empty: accepted, fails when drawn") << QByteArray() << ""
+                                                       << "JPEG error #42";
+    QTest::newRow("no image after the header") << good.left(20) << "JPEG error #51"
+                                               << "";
+    QTest::newRow("good") << good << ""
+                          << "";
 }
 
 void ContentReadersTest::headerErrors()
@@ -381,11 +388,16 @@ void ContentReadersTest::extensions_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("error");
-    QTest::newRow("jpg") << "a.jpg" << "";
-    QTest::newRow("JPG") << "b.JPG" << "";
-    QTest::newRow("jpeg") << "c.jpeg" << "";
-    QTest::newRow("Jpeg") << "d.Jpeg" << "";
-    QTest::newRow("bmp") << "e.bmp" << "Unknown picture file extension (.bmp)";
+    QTest::newRow("jpg") << "a.jpg"
+                         << "";
+    QTest::newRow("JPG") << "b.JPG"
+                         << "";
+    QTest::newRow("jpeg") << "c.jpeg"
+                          << "";
+    QTest::newRow("Jpeg") << "d.Jpeg"
+                          << "";
+    QTest::newRow("bmp") << "e.bmp"
+                         << "Unknown picture file extension (.bmp)";
 }
 
 void ContentReadersTest::extensions()

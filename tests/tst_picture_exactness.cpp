@@ -2,9 +2,9 @@
 // Every picture is shown exactly as the whole picture decodes: the pane's
 // pixels equal the top-left of the whole decoded picture stood upright,
 // for real files and for every sampling, coding and orientation.
-#include "readers/jpeg_picture.h"
 #include "fixtures.h"
 #include "jpeg_recipes.h"
+#include "readers/jpeg_picture.h"
 
 #include <QFile>
 #include <QTest>
@@ -107,8 +107,8 @@ void PictureExactnessTest::shownAsTheWholeDecodes()
     QVERIFY2(picture.ok(), qPrintable(picture.error()));
     const auto shown = picture.value().decodeTopLeft(Pane);
     QVERIFY2(shown.ok(), qPrintable(shown.error()));
-    const QString difference =
-        fixtures::firstDifference(shown.value(), fixtures::uprightTopLeft(whole, orientation, Pane));
+    const QString difference
+        = fixtures::firstDifference(shown.value(), fixtures::uprightTopLeft(whole, orientation, Pane));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
@@ -154,8 +154,8 @@ void PictureExactnessTest::turnedByExif()
     QCOMPARE(picture.value().size(), orientation >= 5 ? whole.size().transposed() : whole.size());
     const auto shown = picture.value().decodeTopLeft(Pane);
     QVERIFY2(shown.ok(), qPrintable(shown.error()));
-    const QString difference =
-        fixtures::firstDifference(shown.value(), fixtures::uprightTopLeft(whole, orientation, Pane));
+    const QString difference
+        = fixtures::firstDifference(shown.value(), fixtures::uprightTopLeft(whole, orientation, Pane));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
@@ -214,8 +214,8 @@ void PictureExactnessTest::progressiveBeyondTheDecoderMemory()
     QVERIFY2(picture.ok(), qPrintable(picture.error()));
     const auto shown = picture.value().decodeTopLeft(Pane);
     QVERIFY2(shown.ok(), qPrintable(shown.error()));
-    const QString difference = fixtures::firstDifference(
-        shown.value(), fixtures::uprightTopLeft(fixtures::wholeDecode(bytes), 1, Pane));
+    const QString difference
+        = fixtures::firstDifference(shown.value(), fixtures::uprightTopLeft(fixtures::wholeDecode(bytes), 1, Pane));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 

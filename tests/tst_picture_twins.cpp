@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // On a screen of twice the density a picture file's twin drawn at 2x is
 // shown, when it belongs to the picture; otherwise the picture is scaled.
-#include "readers/picture_twin.h"
 #include "fixtures.h"
+#include "readers/picture_twin.h"
 #include "toolkit/image.h"
 
 #include <QApplication>
@@ -48,8 +48,8 @@ void PictureTwinsTest::twinShownWhenItBelongs()
         folder.write(twin, fixtures::solidJpeg(twinSize.width(), twinSize.height(), QColor(30, 30, 200)));
         QFile file(folder.path(twin));
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-twinAgeSeconds),
-                                 QFileDevice::FileModificationTime));
+        QVERIFY(
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-twinAgeSeconds), QFileDevice::FileModificationTime));
     }
     QWidget window;
     window.resize(400, 200);

@@ -3,8 +3,8 @@
 #include "questionnaire/question_texts.h"
 #include "toolkit/application.h"
 
-#include <QMap>
 #include <QImage>
+#include <QMap>
 #include <QTest>
 
 #include <memory>
@@ -22,8 +22,7 @@ using ScreenState = std::tuple<QString, int, int, int>;
 
 ScreenState stateOf(const TForm12 &form)
 {
-    return {form.Label1.Caption(), form.FieldComplete, form.HarmfulWhenIncomplete,
-            form.HarmfulWhenComplete};
+    return {form.Label1.Caption(), form.FieldComplete, form.HarmfulWhenIncomplete, form.HarmfulWhenComplete};
 }
 
 void answer(TForm12 &form, Answer a)
@@ -77,8 +76,7 @@ void QuestionnaireTest::shortestWalks_data()
     QTest::addColumn<QString>("recommendation");
 
     const auto row = [](const char *answers, QList<int> questions, const char *recommendation) {
-        QTest::newRow(recommendation) << QString::fromLatin1(answers) << questions
-                                      << QString::fromUtf8(recommendation);
+        QTest::newRow(recommendation) << QString::fromLatin1(answers) << questions << QString::fromUtf8(recommendation);
     };
     row("Yes, Yes", {1, 2}, "Применить стандарты группы 4.1.");
     row("No, No, No, No", {1, 6, 9, 12}, "Применить стандарты 5.1., 5.2., 5.5.");
@@ -95,18 +93,17 @@ void QuestionnaireTest::shortestWalks_data()
         "Применить стандарты 2.2.5., 2.2.6. или 4.3.1., 5.3., 5.4.");
     row("No, Yes, No, Yes, Yes, Yes, Yes, No", {1, 6, 9, 15, 18, 24, 33, 39},
         "Применить стандарты 2.4.10., 4.4.5., 5.3., 5.4.");
-    row("No, Yes, No, Yes, Yes, Yes, Yes, Yes", {1, 6, 9, 15, 18, 24, 33, 39},
-        "Применить стандарты 3 класса.");
+    row("No, Yes, No, Yes, Yes, Yes, Yes, Yes", {1, 6, 9, 15, 18, 24, 33, 39}, "Применить стандарты 3 класса.");
     row("No, Yes, No, No, No, No, Yes, Yes, No", {1, 6, 9, 15, 21, 27, 30, 36, 42},
         "Применить стандарты 2.3.1.+2.3.3. или 4.3.2., 4.3.3.");
     row("No, Yes, No, No, No, No, Yes, Yes, Yes, Yes", {1, 6, 9, 15, 21, 27, 30, 36, 42, 45},
         "Применить стандарты 2.4.1., 4.4.1.");
     row("No, Yes, No, No, No, No, Yes, Yes, Yes, No, Yes", {1, 6, 9, 15, 21, 27, 30, 36, 42, 45, 48},
         "Применить стандарты 2.4.5., 4.4.3.");
-    row("No, Yes, No, No, No, No, Yes, Yes, Yes, No, No, Yes",
-        {1, 6, 9, 15, 21, 27, 30, 36, 42, 45, 48, 51}, "Применить стандарты 2.4.6., 4.4.4.");
-    row("No, Yes, No, No, No, No, Yes, Yes, Yes, No, No, No, Yes",
-        {1, 6, 9, 15, 21, 27, 30, 36, 42, 45, 48, 51, 54}, "Применить стандарты 2.4.11., 2.4.12.");
+    row("No, Yes, No, No, No, No, Yes, Yes, Yes, No, No, Yes", {1, 6, 9, 15, 21, 27, 30, 36, 42, 45, 48, 51},
+        "Применить стандарты 2.4.6., 4.4.4.");
+    row("No, Yes, No, No, No, No, Yes, Yes, Yes, No, No, No, Yes", {1, 6, 9, 15, 21, 27, 30, 36, 42, 45, 48, 51, 54},
+        "Применить стандарты 2.4.11., 2.4.12.");
 }
 
 void QuestionnaireTest::shortestWalks()
@@ -189,8 +186,8 @@ void QuestionnaireTest::questionPlacement_data()
     QTest::newRow("question 9, the 17-character hint") << "No, No" << 9 << 224 << 231 << 280;
     QTest::newRow("question 24, three blanks") << "No, Yes, No, Yes, Yes" << 24 << 231 << 256 << 252;
     QTest::newRow("question 30, four blanks") << "No, Yes, No, No, No, No" << 30 << 266 << 252 << 249;
-    QTest::newRow("question 51, the longest") << "No, Yes, No, No, No, No, Yes, Yes, Yes, No, No" << 51
-                                              << 123 << 256 << 252;
+    QTest::newRow("question 51, the longest")
+        << "No, Yes, No, No, No, No, Yes, Yes, Yes, No, No" << 51 << 123 << 256 << 252;
 }
 
 void QuestionnaireTest::questionPlacement()

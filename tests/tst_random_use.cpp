@@ -6,10 +6,10 @@
 #include "toolkit/application.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QComboBox>
-#include <QPushButton>
+#include <QDir>
 #include <QPixmapCache>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
@@ -55,15 +55,16 @@ struct Session {
         spoilPicture(QStringLiteral("risunok/1_1_1_3.jpg"), "GIF89a not a picture");
         spoilPicture(QStringLiteral("risunok/1_1_3_1.jpg"), fixtures::solidJpeg(50, 50, Qt::red, JpegKind::Cmyk));
         spoilPicture(QStringLiteral("risunok/1_1_3_2.jpg"), fixtures::solidJpeg(50, 50, Qt::red, JpegKind::Gray));
-        spoilPicture(QStringLiteral("risunok/1_1_6_1.jpg"), fixtures::solidJpeg(500, 500, Qt::blue, JpegKind::Progressive));
+        spoilPicture(QStringLiteral("risunok/1_1_6_1.jpg"),
+                     fixtures::solidJpeg(500, 500, Qt::blue, JpegKind::Progressive));
         spoilPicture(QStringLiteral("risunok/1_1_6_2.jpg"),
                      fixtures::withClaimedSize(fixtures::solidJpeg(64, 64, Qt::blue), 65000, 65000));
-        spoilPicture(QStringLiteral("risunok/2_1_1_1.jpg"),
-                     fixtures::withClaimedSize(fixtures::solidJpeg(64, 64, Qt::blue, JpegKind::Progressive),
-                                               65500, 65500));
+        spoilPicture(
+            QStringLiteral("risunok/2_1_1_1.jpg"),
+            fixtures::withClaimedSize(fixtures::solidJpeg(64, 64, Qt::blue, JpegKind::Progressive), 65500, 65500));
         spoilPicture(QStringLiteral("risunok/2_1_1_2.jpg"), fixtures::solidJpeg(50, 50, Qt::red, JpegKind::AdobeCmyk));
-        for (const char *path : {"risunok/4_2_1_2.jpg", "risunok/2_2_5_1.jpg", "STANDART/1_1_2.txt",
-                                 "STANDART/5_5_3.txt"}) {
+        for (const char *path :
+             {"risunok/4_2_1_2.jpg", "risunok/2_2_5_1.jpg", "STANDART/1_1_2.txt", "STANDART/5_5_3.txt"}) {
             folder.remove(QString::fromLatin1(path));
             missing.insert(QString::fromLatin1(path));
         }
@@ -80,8 +81,8 @@ struct Session {
         log.append({kind, form.Label1.Caption()});
         if (log.size() > 16)
             log.removeFirst();
-        const tk::TButton *buttons[] = {&form.Button1, &form.Button2, &form.Button3,
-                                        &form.Button4, &form.Button5, &form.Button6};
+        const tk::TButton *buttons[]
+            = {&form.Button1, &form.Button2, &form.Button3, &form.Button4, &form.Button5, &form.Button6};
         tk::TComboBox &combo = form.ComboBox1;
         switch (kind) {
         case 0:
@@ -98,8 +99,8 @@ struct Session {
                 combo.Choose(int(random.bounded(quint32(combo.Items().size()))));
             break;
         case 5: { // a key on whatever has the focus
-            const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Escape,
-                                    Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_PageDown};
+            const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab,  Qt::Key_Escape,
+                                    Qt::Key_Down,   Qt::Key_Up,    Qt::Key_Home, Qt::Key_PageDown};
             QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : form.widget();
             QTest::keyClick(target, keys[random.bounded(8u)]);
             break;
@@ -201,10 +202,15 @@ void RandomUseTest::goodContentNeverReports()
         session.event();
         QVERIFY2(session.reports.isEmpty(),
                  qPrintable(QStringLiteral("seed %1, event %2: %3 after %4")
-                                .arg(s).arg(i).arg(session.reports.join(u" | "), session.trail())));
-        QVERIFY2(session.modes().size() == 1, qPrintable(QStringLiteral("seed %1, event %2: %3 modes after %4")
-                                                             .arg(s).arg(i).arg(session.modes().size())
-                                                             .arg(session.trail())));
+                                .arg(s)
+                                .arg(i)
+                                .arg(session.reports.join(u" | "), session.trail())));
+        QVERIFY2(session.modes().size() == 1,
+                 qPrintable(QStringLiteral("seed %1, event %2: %3 modes after %4")
+                                .arg(s)
+                                .arg(i)
+                                .arg(session.modes().size())
+                                .arg(session.trail())));
     }
 }
 
@@ -216,7 +222,8 @@ void RandomUseTest::badContentNeverBreaksTheWindow()
     session.spoil();
     std::optional<double> heapAfterFirstThousand;
     const int events = qEnvironmentVariableIntValue("ORVANTA_RANDOM_EVENTS") > 0
-        ? qEnvironmentVariableIntValue("ORVANTA_RANDOM_EVENTS") : 10000;
+        ? qEnvironmentVariableIntValue("ORVANTA_RANDOM_EVENTS")
+        : 10000;
     for (int i = 1; i <= events; ++i) {
         session.event();
         const QString where = QStringLiteral("seed %1, event %2 after %3").arg(s).arg(i).arg(session.trail());

@@ -23,8 +23,8 @@ std::pair<int, int> inkedColumns(const QImage &image, QColor ink)
             const QColor c = image.pixelColor(x, y);
             // Anti-aliased edges blend toward the background; a pixel is ink
             // when it is nearer the ink than a third of the way.
-            if (std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green())
-                    + std::abs(c.blue() - ink.blue()) < 256) {
+            if (std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) + std::abs(c.blue() - ink.blue())
+                < 256) {
                 if (first < 0)
                     first = x;
                 last = x;
@@ -51,11 +51,11 @@ void ToolkitTest::labelFitsItsCaption_data()
 {
     QTest::addColumn<QStringList>("captions");
     QTest::newRow("a question") << QStringList{QStringLiteral("Относится ли задача к задачам на измерение?")};
-    QTest::newRow("long, then short")
-        << QStringList{QStringLiteral("Применить стандарты 2.4.2.-2.4.4., 2.4.7., 2.4.8., 4.4.2."),
-                       QStringLiteral("Применить стандарт 2.2.1.")};
-    QTest::newRow("short, then long")
-        << QStringList{QStringLiteral("Да"), QStringLiteral("Допустимо ли введение магнитного поля?")};
+    QTest::newRow("long, then short") << QStringList{
+        QStringLiteral("Применить стандарты 2.4.2.-2.4.4., 2.4.7., 2.4.8., 4.4.2."),
+        QStringLiteral("Применить стандарт 2.2.1.")};
+    QTest::newRow("short, then long") << QStringList{QStringLiteral("Да"),
+                                                     QStringLiteral("Допустимо ли введение магнитного поля?")};
     QTest::newRow("empty, then text") << QStringList{QString(), QStringLiteral("Проверьте полноту веполя.")};
 }
 
@@ -87,7 +87,10 @@ void ToolkitTest::labelFitsItsCaption()
         QVERIFY2(last - first >= 3 * caption.size() && last < label.Left() + label.Width()
                      && last >= label.Left() + label.Width() - 3,
                  qPrintable(QStringLiteral("%1: ink to %2, label %3 + %4")
-                                .arg(caption).arg(last).arg(label.Left()).arg(label.Width())));
+                                .arg(caption)
+                                .arg(last)
+                                .arg(label.Left())
+                                .arg(label.Width())));
     }
 }
 
@@ -117,8 +120,8 @@ void ToolkitTest::handlerErrorEndsTheHandler()
     tk::Application().Dispatch([&] { steps.append(QStringLiteral("next")); });
     tk::Application().setReportHook({});
     QCOMPARE(steps, QStringList({QStringLiteral("before"), QStringLiteral("next")}));
-    QCOMPARE(reports, QStringList({QStringLiteral("Cannot open file STANDART/1_1_1.txt."),
-                                   QStringLiteral("Out of memory.")}));
+    QCOMPARE(reports,
+             QStringList({QStringLiteral("Cannot open file STANDART/1_1_1.txt."), QStringLiteral("Out of memory.")}));
 }
 
 QTEST_MAIN(ToolkitTest)

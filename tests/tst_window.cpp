@@ -5,8 +5,8 @@
 #include "toolkit/error.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -64,14 +64,14 @@ void WindowTest::controlsAtStart_data()
 
 static const tk::TControl &control(const TForm12 &form, const QString &name)
 {
-    const std::pair<const char *, const tk::TControl *> all[] = {
-        {"Memo1", &form.Memo1},     {"Label1", &form.Label1},         {"Label2", &form.Label2},
-        {"Label3", &form.Label3},   {"Label4", &form.Label4},         {"Button1", &form.Button1},
-        {"Button2", &form.Button2}, {"Bevel3", &form.Bevel3},         {"StatusBar1", &form.StatusBar1},
-        {"Label5", &form.Label5},   {"Button3", &form.Button3},       {"Button4", &form.Button4},
-        {"Button5", &form.Button5}, {"ComboBox1", &form.ComboBox1},   {"Memo2", &form.Memo2},
-        {"Bevel4", &form.Bevel4},   {"Image1", &form.Image1},         {"Button6", &form.Button6},
-        {"Image2", &form.Image2}};
+    const std::pair<const char *, const tk::TControl *> all[]
+        = {{"Memo1", &form.Memo1},     {"Label1", &form.Label1},       {"Label2", &form.Label2},
+           {"Label3", &form.Label3},   {"Label4", &form.Label4},       {"Button1", &form.Button1},
+           {"Button2", &form.Button2}, {"Bevel3", &form.Bevel3},       {"StatusBar1", &form.StatusBar1},
+           {"Label5", &form.Label5},   {"Button3", &form.Button3},     {"Button4", &form.Button4},
+           {"Button5", &form.Button5}, {"ComboBox1", &form.ComboBox1}, {"Memo2", &form.Memo2},
+           {"Bevel4", &form.Bevel4},   {"Image1", &form.Image1},       {"Button6", &form.Button6},
+           {"Image2", &form.Image2}};
     for (const auto &[key, value] : all) {
         if (name == QLatin1String(key))
             return *value;
@@ -135,7 +135,8 @@ void WindowTest::captionsAndHints()
     QCOMPARE(entries[33], QStringLiteral("2.4.10.  Согласование ритмики в феполе"));
     QCOMPARE(entries[61], QStringLiteral("5.1.1.3. Вместо внутренней добавки используют наружную. "));
     QCOMPARE(entries[83], QStringLiteral("5.5.3.   Простейшие способы получения частиц вещества"));
-    QCOMPARE(entries.mid(84), QStringList({QString(), QString(), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}));
+    QCOMPARE(entries.mid(84),
+             QStringList({QString(), QString(), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}));
     QCOMPARE(form.ComboBox1.ItemIndex(), -1);
     QCOMPARE(form.ComboBox1.Text(), QString());
 }
@@ -176,7 +177,7 @@ void WindowTest::tabOrderAndFocus()
     QVERIFY(QTest::qWaitForWindowActive(form.widget()));
     QCOMPARE(QApplication::focusWidget(), form.Button1.widget());
     const QWidget *expected[] = {form.Button2.widget(), form.Button3.widget(), form.Button4.widget(),
-                                 form.Button5.widget(), form.Memo2.widget(), form.Button1.widget()};
+                                 form.Button5.widget(), form.Memo2.widget(),   form.Button1.widget()};
     for (const QWidget *next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -217,8 +218,7 @@ void WindowTest::builtInPictures()
     const QImage panel = form.Image1.widget()->grab().toImage();
     // The empty panel is light blue inside its dark edge.
     const QColor inside = panel.pixelColor(100, 60);
-    QVERIFY2(inside.blue() > 200 && inside.red() < 220 && inside.red() > 140,
-             qPrintable(inside.name()));
+    QVERIFY2(inside.blue() > 200 && inside.red() < 220 && inside.red() > 140, qPrintable(inside.name()));
 }
 
 void WindowTest::errorReportBox()
@@ -253,14 +253,22 @@ void WindowTest::reportText_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Cannot open file a.txt" << "Cannot open file a.txt.";
-    QTest::newRow("digit") << "JPEG error #53" << "JPEG error #53.";
-    QTest::newRow("point") << "Done." << "Done.";
-    QTest::newRow("comma, below the point") << "Oops," << "Oops,";
-    QTest::newRow("dash, below the point") << "Oops-" << "Oops-";
-    QTest::newRow("slash, above it") << "risunok/" << "risunok/.";
-    QTest::newRow("Cyrillic") << "Ошибка" << "Ошибка.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter") << "Cannot open file a.txt"
+                            << "Cannot open file a.txt.";
+    QTest::newRow("digit") << "JPEG error #53"
+                           << "JPEG error #53.";
+    QTest::newRow("point") << "Done."
+                           << "Done.";
+    QTest::newRow("comma, below the point") << "Oops,"
+                                            << "Oops,";
+    QTest::newRow("dash, below the point") << "Oops-"
+                                           << "Oops-";
+    QTest::newRow("slash, above it") << "risunok/"
+                                     << "risunok/.";
+    QTest::newRow("Cyrillic") << "Ошибка"
+                              << "Ошибка.";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void WindowTest::reportText()

@@ -51,10 +51,7 @@ struct Window {
         reports.clear();
     }
 
-    int flags() const
-    {
-        return form.FieldComplete * 100 + form.HarmfulWhenIncomplete * 10 + form.HarmfulWhenComplete;
-    }
+    int flags() const { return form.FieldComplete * 100 + form.HarmfulWhenIncomplete * 10 + form.HarmfulWhenComplete; }
 };
 
 void addModes()
@@ -223,28 +220,25 @@ void WindowCommandsTest::failures_data()
     const QStringList intro{"Введение", "Вторая строка"};
     // Reset stops before putting the first question back.
     QTest::newRow("Reset, blank missing, at the first question")
-        << int(FirstQuestion_) << true << Blank << QByteArray() << missingBlank << firstQuestion() << 180
-        << QString() << QStringList();
-    QTest::newRow("Reset, blank missing, mid-walk")
-        << int(MidWalk) << true << Blank << QByteArray() << missingBlank << question9 << 224 << QString()
+        << int(FirstQuestion_) << true << Blank << QByteArray() << missingBlank << firstQuestion() << 180 << QString()
         << QStringList();
+    QTest::newRow("Reset, blank missing, mid-walk") << int(MidWalk) << true << Blank << QByteArray() << missingBlank
+                                                    << question9 << 224 << QString() << QStringList();
     QTest::newRow("Reset, blank missing, after a recommendation")
-        << int(Recommendation) << true << Blank << QByteArray() << missingBlank << question12 << 207
-        << QString() << QStringList();
+        << int(Recommendation) << true << Blank << QByteArray() << missingBlank << question12 << 207 << QString()
+        << QStringList();
     QTest::newRow("Reset, blank not a JPEG, catalogue view")
         << int(CatalogueView) << true << Blank << QByteArray("text") << "JPEG error #53." << question12 << 207
         << "risunok/1_1_1_3.jpg" << QStringList();
     // Info shows its screen whole but for what failed.
     QTest::newRow("Info, introduction missing")
-        << int(CatalogueView) << false << Introduction << QByteArray()
-        << "Cannot open file STANDART/введение.txt." << firstQuestion() << 180 << "risunok/1_1_1_3.jpg"
-        << QStringList();
+        << int(CatalogueView) << false << Introduction << QByteArray() << "Cannot open file STANDART/введение.txt."
+        << firstQuestion() << 180 << "risunok/1_1_1_3.jpg" << QStringList();
     QTest::newRow("Info, introduction too large")
         << int(Recommendation) << false << Introduction << QByteArray(2 * 1024 * 1024, 'x')
         << "Text exceeds memo capacity." << firstQuestion() << 180 << QString() << QStringList();
-    QTest::newRow("Info, blank missing")
-        << int(CatalogueView) << false << Blank << QByteArray() << missingBlank << firstQuestion() << 180
-        << "risunok/1_1_1_3.jpg" << intro;
+    QTest::newRow("Info, blank missing") << int(CatalogueView) << false << Blank << QByteArray() << missingBlank
+                                         << firstQuestion() << 180 << "risunok/1_1_1_3.jpg" << intro;
 }
 
 void WindowCommandsTest::failures()

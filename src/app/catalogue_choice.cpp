@@ -2,8 +2,8 @@
 #include "app/form12.h"
 
 #include "catalogue/catalogue_entries.h"
-#include "catalogue/entry_stems.h"
 #include "catalogue/content_paths.h"
+#include "catalogue/entry_stems.h"
 
 namespace orvanta {
 

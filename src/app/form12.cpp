@@ -19,11 +19,10 @@ const QColor clPurple(128, 0, 128);
 }
 
 TForm12::TForm12()
-    : Memo1(widget()), Label1(widget()), Label2(widget()), Label3(widget()), Label4(widget()),
-      Button1(widget()), Button2(widget()), Bevel3(widget()), StatusBar1(widget()),
-      Label5(widget()), Button3(widget()), Button4(widget()), Button5(widget()),
-      ComboBox1(widget()), Memo2(widget()), Bevel4(widget()), Image1(widget()),
-      Button6(widget()), Image2(widget())
+    : Memo1(widget()), Label1(widget()), Label2(widget()), Label3(widget()), Label4(widget()), Button1(widget()),
+      Button2(widget()), Bevel3(widget()), StatusBar1(widget()), Label5(widget()), Button3(widget()), Button4(widget()),
+      Button5(widget()), ComboBox1(widget()), Memo2(widget()), Bevel4(widget()), Image1(widget()), Button6(widget()),
+      Image2(widget())
 {
     setCaption(QStringLiteral(" ORVANTA ||||| Стандарты |||||"));
     setSpokenCaption(QStringLiteral("Орванта. Стандарты"));
@@ -49,13 +48,11 @@ TForm12::TForm12()
     Label5.setCaption(QString());
 
     Image1.setBounds(235, 305, 316, 120);
-    Image1.setBuiltInPicture(QStringLiteral(":/orvanta/panel.jpg"),
-                             QStringLiteral(":/orvanta/panel@2x.jpg"));
+    Image1.setBuiltInPicture(QStringLiteral(":/orvanta/panel.jpg"), QStringLiteral(":/orvanta/panel@2x.jpg"));
     Image1.setAccessibleName(QStringLiteral("Пустая панель рисунка"));
     Image1.setDescriber([](const QString &file) { return describePictureFile(file, pictureInWords(file)); });
     Image2.setBounds(5, 305, 218, 120);
-    Image2.setBuiltInPicture(QStringLiteral(":/orvanta/legend.jpg"),
-                             QStringLiteral(":/orvanta/legend@2x.jpg"));
+    Image2.setBuiltInPicture(QStringLiteral(":/orvanta/legend.jpg"), QStringLiteral(":/orvanta/legend@2x.jpg"));
     Image2.setAccessibleName(describeLegend());
 
     Button2.setBounds(345, 80, 50, 20);
@@ -102,10 +99,8 @@ TForm12::TForm12()
     Button6.OnClick = [this] { Button6Click(); };
 
     Stack({&Bevel3, &Bevel4, &Label1, &Label2, &Label3, &Label4, &Label5, &Image1, &Image2},
-          {&Button2, &Button1, &ComboBox1, &Memo1, &StatusBar1, &Button3, &Button4, &Button5,
-           &Memo2, &Button6});
-    setTabOrder({&Memo1, &Button1, &Button2, &Button3, &Button4, &Button5, &ComboBox1, &Memo2,
-                 &Button6});
+          {&Button2, &Button1, &ComboBox1, &Memo1, &StatusBar1, &Button3, &Button4, &Button5, &Memo2, &Button6});
+    setTabOrder({&Memo1, &Button1, &Button2, &Button3, &Button4, &Button5, &ComboBox1, &Memo2, &Button6});
     setFocus(Button1);
     nameControls();
     Fit();
@@ -121,11 +116,11 @@ TForm12::~TForm12() { tk::Application().setAfterHandler({}); }
 void TForm12::nameControls()
 {
     const std::pair<tk::TControl *, const char16_t *> names[] = {
-        {&Memo1, u"Memo1"},         {&Label1, u"Label1"},   {&Label2, u"Label2"},   {&Label3, u"Label3"},
-        {&Label4, u"Label4"},       {&Button1, u"Button1"}, {&Button2, u"Button2"}, {&Bevel3, u"Bevel3"},
-        {&StatusBar1, u"StatusBar1"}, {&Label5, u"Label5"}, {&Button3, u"Button3"}, {&Button4, u"Button4"},
-        {&Button5, u"Button5"},     {&ComboBox1, u"ComboBox1"}, {&Memo2, u"Memo2"}, {&Bevel4, u"Bevel4"},
-        {&Image1, u"Image1"},       {&Button6, u"Button6"}, {&Image2, u"Image2"},
+        {&Memo1, u"Memo1"},           {&Label1, u"Label1"},       {&Label2, u"Label2"},   {&Label3, u"Label3"},
+        {&Label4, u"Label4"},         {&Button1, u"Button1"},     {&Button2, u"Button2"}, {&Bevel3, u"Bevel3"},
+        {&StatusBar1, u"StatusBar1"}, {&Label5, u"Label5"},       {&Button3, u"Button3"}, {&Button4, u"Button4"},
+        {&Button5, u"Button5"},       {&ComboBox1, u"ComboBox1"}, {&Memo2, u"Memo2"},     {&Bevel4, u"Bevel4"},
+        {&Image1, u"Image1"},         {&Button6, u"Button6"},     {&Image2, u"Image2"},
     };
     for (const auto &[control, name] : names)
         control->setName(QString::fromUtf16(name));

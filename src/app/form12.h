@@ -22,46 +22,46 @@ public:
     TForm12(); // form12.cpp: controls, places, texts, stacking and tab order
     ~TForm12() override;
 
-    tk::TMemo Memo1;           // introduction pane (Info), a thin line otherwise
-    tk::TLabel Label1;         // question line: the question asked
-    tk::TLabel Label2;         // hint line above the others, only in the four-line question
-    tk::TLabel Label3;         // hint line
-    tk::TLabel Label4;         // hint line
-    tk::TButton Button1;       // «Да»
-    tk::TButton Button2;       // «Нет»
-    tk::TBevel Bevel3;         // frame round the question area
+    tk::TMemo Memo1; // introduction pane (Info), a thin line otherwise
+    tk::TLabel Label1; // question line: the question asked
+    tk::TLabel Label2; // hint line above the others, only in the four-line question
+    tk::TLabel Label3; // hint line
+    tk::TLabel Label4; // hint line
+    tk::TButton Button1; // «Да»
+    tk::TButton Button2; // «Нет»
+    tk::TBevel Bevel3; // frame round the question area
     tk::TStatusBar StatusBar1; // empty status bar
-    tk::TLabel Label5;         // recommendation, purple
-    tk::TButton Button3;       // «Сброс»: back to the first question
-    tk::TButton Button4;       // «Инфо» / «Выход» from Info: the Info button
-    tk::TButton Button5;       // «Выход»: closes the window
-    tk::TComboBox ComboBox1;   // catalogue of standards, shown at a recommendation
-    tk::TMemo Memo2;           // description pane of the chosen standard
-    tk::TBevel Bevel4;         // frame round the picture area
-    tk::TImage Image1;         // picture pane: an illustration or the blank picture
-    tk::TButton Button6;       // «Рис.n»: next-picture button
-    tk::TImage Image2;         // legend of the Su-Field symbols
+    tk::TLabel Label5; // recommendation, purple
+    tk::TButton Button3; // «Сброс»: back to the first question
+    tk::TButton Button4; // «Инфо» / «Выход» from Info: the Info button
+    tk::TButton Button5; // «Выход»: closes the window
+    tk::TComboBox ComboBox1; // catalogue of standards, shown at a recommendation
+    tk::TMemo Memo2; // description pane of the chosen standard
+    tk::TBevel Bevel4; // frame round the picture area
+    tk::TImage Image1; // picture pane: an illustration or the blank picture
+    tk::TButton Button6; // «Рис.n»: next-picture button
+    tk::TImage Image2; // legend of the Su-Field symbols
 
-    void Button1Click();    // answers.cpp: «Да» moves the walk
-    void Button2Click();    // answers.cpp: «Нет» moves the walk
-    void Button3Click();    // window_commands.cpp: Reset
-    void ut1();             // question_display.cpp: fills the question table and the no-picture list
-    void ut2();             // question_display.cpp: puts the indexed question and hints on screen
-    void ut3();             // answers.cpp: «Да» on the later questions
-    void ut4();             // answers.cpp: «Нет» on the later questions
-    void ut5();             // answers.cpp: switches to the recommendation screen
-    void ut6();             // illustrations.cpp: shows «Рис» for standards with several pictures
-    void Button4Click();    // window_commands.cpp: Info in and out
-    void Button5Click();    // window_commands.cpp: Exit
+    void Button1Click(); // answers.cpp: «Да» moves the walk
+    void Button2Click(); // answers.cpp: «Нет» moves the walk
+    void Button3Click(); // window_commands.cpp: Reset
+    void ut1(); // question_display.cpp: fills the question table and the no-picture list
+    void ut2(); // question_display.cpp: puts the indexed question and hints on screen
+    void ut3(); // answers.cpp: «Да» on the later questions
+    void ut4(); // answers.cpp: «Нет» on the later questions
+    void ut5(); // answers.cpp: switches to the recommendation screen
+    void ut6(); // illustrations.cpp: shows «Рис» for standards with several pictures
+    void Button4Click(); // window_commands.cpp: Info in and out
+    void Button5Click(); // window_commands.cpp: Exit
     void ComboBox1Change(); // catalogue_choice.cpp: a standard chosen in the catalogue
-    void Button6Click();    // illustrations.cpp: the next picture
+    void Button6Click(); // illustrations.cpp: the next picture
 
 private:
-    void showQuestion(int q);                      // question_display.cpp
-    void showFourLineQuestion();                   // question_display.cpp
+    void showQuestion(int q); // question_display.cpp
+    void showFourLineQuestion(); // question_display.cpp
     void recommend(const QString &recommendation); // answers.cpp
-    void clearPathFlags();                         // window_commands.cpp
-    void nameControls();                           // form12.cpp
+    void clearPathFlags(); // window_commands.cpp
+    void nameControls(); // form12.cpp
 
     // A screen reader hears what each action changed (screen_reader.cpp).
     void describeForScreenReader();

@@ -43,8 +43,7 @@ void TForm12::describeForScreenReader()
 {
     const bool info = Memo1.Visible();
     const bool standardShown = Memo2.Visible() && Memo2.Top() == 70;
-    const QString news = info ? QStringLiteral("Открыты общая информация и учебные задачи")
-                              : questionAreaText();
+    const QString news = info ? QStringLiteral("Открыты общая информация и учебные задачи") : questionAreaText();
     const auto withNews = [&](const tk::TControl &control, const QString &own) {
         return control.Focused() ? sentences({own, news}) : own;
     };
@@ -59,12 +58,12 @@ void TForm12::describeForScreenReader()
     QString nextPicture;
     if (Button6.Caption().startsWith(QStringLiteral("Рис.")))
         nextPicture = QStringLiteral("следующий рисунок %1 из %2").arg(Button6.Caption().mid(4), PictureCount);
-    Button6.setAccessibleDescription(sentences(
-        {Button6.Hint() + QStringLiteral(": ") + nextPicture,
-         Button6.Focused() ? QStringLiteral("Сейчас: ") + Image1.AccessibleName() : QString()}));
+    Button6.setAccessibleDescription(
+        sentences({Button6.Hint() + QStringLiteral(": ") + nextPicture,
+                   Button6.Focused() ? QStringLiteral("Сейчас: ") + Image1.AccessibleName() : QString()}));
 
-    ComboBox1.setAccessibleDescription(sentences(
-        {Label5.Caption(), ComboBox1.Focused() && standardShown ? Image1.AccessibleName() : QString()}));
+    ComboBox1.setAccessibleDescription(
+        sentences({Label5.Caption(), ComboBox1.Focused() && standardShown ? Image1.AccessibleName() : QString()}));
 }
 
 } // namespace orvanta

@@ -101,10 +101,9 @@ constexpr std::array<const char *, 89> Entries = {
 };
 
 constexpr std::array<const char *, NoPictureFileCount> NoPictureFiles = {
-    "1_1_4.txt", "1_1_5.txt", "1_1_8.txt", "2_3_1.txt",  "2_3_2.txt",  "2_3_3.txt",
-    "2_4_3.txt", "2_4_4.txt", "2_4_7.txt", "4_1_1.txt",  "4_1_2.txt",  "4_1_3.txt",
-    "4_2_4.txt", "4_3_1.txt", "4_3_3.txt", "4_4_1.txt",  "4_4_4.txt",  "4_4_5.txt",
-    "4_5_1.txt", "4_5_2.txt", "2_4_10.txt", "2_4_11.txt", "2_4_12.txt", "2_2_1.txt",
+    "1_1_4.txt", "1_1_5.txt", "1_1_8.txt", "2_3_1.txt", "2_3_2.txt",  "2_3_3.txt",  "2_4_3.txt",  "2_4_4.txt",
+    "2_4_7.txt", "4_1_1.txt", "4_1_2.txt", "4_1_3.txt", "4_2_4.txt",  "4_3_1.txt",  "4_3_3.txt",  "4_4_1.txt",
+    "4_4_4.txt", "4_4_5.txt", "4_5_1.txt", "4_5_2.txt", "2_4_10.txt", "2_4_11.txt", "2_4_12.txt", "2_2_1.txt",
 };
 
 constexpr std::array<std::pair<const char *, const char *>, 7> SeveralIllustrations = {{

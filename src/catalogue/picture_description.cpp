@@ -19,8 +19,8 @@ QString describePictureFile(const QString &fileName, const QString &wordsBeside)
         return QStringLiteral("Рисунок");
     const QString base = match.captured(1) + u'_' + match.captured(2) + u'_' + match.captured(3);
     const QString number = QStringLiteral("Рисунок %1 из %2 к стандарту %3.%4.%5.")
-                               .arg(match.captured(4), illustrationCountOf(base), match.captured(1),
-                                    match.captured(2), match.captured(3));
+                               .arg(match.captured(4), illustrationCountOf(base), match.captured(1), match.captured(2),
+                                    match.captured(3));
     const QString shows = wordsBeside.simplified();
     return shows.isEmpty() ? number : number + u' ' + shows;
 }
@@ -33,10 +33,9 @@ QString wordsFileOf(const QString &pictureFile)
 
 QString describeLegend()
 {
-    return QStringLiteral(
-        "Обозначения вепольного анализа. Неполный веполь: одно вещество В1 с пунктирной стрелкой; "
-        "два вещества В1 и В2 с двойной стрелкой; вещество В1 и поле П с пунктирной стрелкой. "
-        "Полный веполь: треугольник, поле П вверху, вещества В1 и В2 внизу.");
+    return QStringLiteral("Обозначения вепольного анализа. Неполный веполь: одно вещество В1 с пунктирной стрелкой; "
+                          "два вещества В1 и В2 с двойной стрелкой; вещество В1 и поле П с пунктирной стрелкой. "
+                          "Полный веполь: треугольник, поле П вверху, вещества В1 и В2 внизу.");
 }
 
 } // namespace orvanta

@@ -31,10 +31,7 @@ constexpr std::array<char16_t, 128> upperHalf = {
 
 } // namespace
 
-char16_t codePage1251Character(unsigned char byte)
-{
-    return byte < 0x80 ? char16_t(byte) : upperHalf[byte - 0x80];
-}
+char16_t codePage1251Character(unsigned char byte) { return byte < 0x80 ? char16_t(byte) : upperHalf[byte - 0x80]; }
 
 QString decodeCodePage1251(QByteArrayView bytes)
 {

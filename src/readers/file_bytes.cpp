@@ -10,9 +10,7 @@ namespace readers {
 
 Outcome<QByteArray> readFileBytes(const QString &path, qint64 maxBytes)
 {
-    const auto cannotOpen = [&] {
-        return Outcome<QByteArray>::failure(QStringLiteral("Cannot open file ") + path);
-    };
+    const auto cannotOpen = [&] { return Outcome<QByteArray>::failure(QStringLiteral("Cannot open file ") + path); };
     // Only regular files: a folder cannot be read, and a pipe or a device
     // under a content name would block the window or never end.
     QFile file(path);

@@ -11,7 +11,6 @@ namespace readers {
 
 // Reads a file's bytes, at most maxBytes of them. Anything that is not a
 // readable regular file fails with "Cannot open file <path>".
-Outcome<QByteArray> readFileBytes(const QString &path,
-                                  qint64 maxBytes = std::numeric_limits<qint64>::max());
+Outcome<QByteArray> readFileBytes(const QString &path, qint64 maxBytes = std::numeric_limits<qint64>::max());
 
 } // namespace readers

@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace readers {
 
@@ -31,10 +31,7 @@ struct ErrorTrap {
     const std::atomic<bool> *cancelled = nullptr;
 };
 
-[[noreturn]] void leaveOnError(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<ErrorTrap *>(info->err)->jump, 1);
-}
+[[noreturn]] void leaveOnError(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorTrap *>(info->err)->jump, 1); }
 
 void leaveIfCancelled(j_common_ptr info)
 {
@@ -185,8 +182,8 @@ int decodePart(const QByteArray &bytes, QRect part, const std::atomic<bool> *can
         skipped += step;
     }
 
-    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                               info.output_width * 4, 1);
+    JSAMPARRAY row
+        = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, info.output_width * 4, 1);
     image = QImage(part.size(), QImage::Format_RGB32);
     if (image.isNull())
         ERREXIT(&info, JERR_OUT_OF_MEMORY);
@@ -210,10 +207,7 @@ int decodePart(const QByteArray &bytes, QRect part, const std::atomic<bool> *can
 
 } // namespace
 
-QString jpegErrorMessage(int code)
-{
-    return QStringLiteral("JPEG error #%1").arg(code);
-}
+QString jpegErrorMessage(int code) { return QStringLiteral("JPEG error #%1").arg(code); }
 
 Outcome<JpegPicture> JpegPicture::fromBytes(QByteArray bytes)
 {

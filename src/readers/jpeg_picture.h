@@ -37,8 +37,7 @@ public:
 private:
     JpegPicture(QByteArray bytes, QSize stored, int orientation)
         : bytes_(std::move(bytes)), stored_(stored), orientation_(orientation)
-    {
-    }
+    {}
 
     QByteArray bytes_;
     QSize stored_;

@@ -17,8 +17,7 @@ bool isFrameHeader(unsigned char marker)
 
 // Calls `visit(marker, payloadOffset, payloadLength)` for each segment from
 // the start of the file up to the first scan, until it returns false.
-void walkSegments(const QByteArray &bytes,
-                  const std::function<bool(unsigned char, qsizetype, qsizetype)> &visit)
+void walkSegments(const QByteArray &bytes, const std::function<bool(unsigned char, qsizetype, qsizetype)> &visit)
 {
     const auto at = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
     if (bytes.size() < 4 || at(0) != 0xFF || at(1) != 0xD8)

@@ -9,10 +9,7 @@ bool swapsSides(int orientation) { return orientation >= 5 && orientation <= 8; 
 
 } // namespace
 
-QSize uprightSize(QSize stored, int orientation)
-{
-    return swapsSides(orientation) ? stored.transposed() : stored;
-}
+QSize uprightSize(QSize stored, int orientation) { return swapsSides(orientation) ? stored.transposed() : stored; }
 
 QRect storedPartOfTopLeft(QSize stored, QSize region, int orientation)
 {
@@ -23,13 +20,26 @@ QRect storedPartOfTopLeft(QSize stored, QSize region, int orientation)
     bool fromRight = false;
     bool fromBottom = false;
     switch (orientation) {
-    case 2: fromRight = true; break;
-    case 3: fromRight = fromBottom = true; break;
-    case 4: fromBottom = true; break;
-    case 6: fromBottom = true; break;
-    case 7: fromRight = fromBottom = true; break;
-    case 8: fromRight = true; break;
-    default: break;
+    case 2:
+        fromRight = true;
+        break;
+    case 3:
+        fromRight = fromBottom = true;
+        break;
+    case 4:
+        fromBottom = true;
+        break;
+    case 6:
+        fromBottom = true;
+        break;
+    case 7:
+        fromRight = fromBottom = true;
+        break;
+    case 8:
+        fromRight = true;
+        break;
+    default:
+        break;
     }
     const int x = fromRight ? stored.width() - part.width() : 0;
     const int y = fromBottom ? stored.height() - part.height() : 0;
@@ -49,13 +59,27 @@ QImage turnedUpright(const QImage &part, int orientation)
             // The stored pixel that lands at (x, y).
             QPoint from;
             switch (orientation) {
-            case 2: from = {w - 1 - x, y}; break;
-            case 3: from = {w - 1 - x, h - 1 - y}; break;
-            case 4: from = {x, h - 1 - y}; break;
-            case 5: from = {y, x}; break;
-            case 6: from = {y, h - 1 - x}; break;
-            case 7: from = {w - 1 - y, h - 1 - x}; break;
-            default: from = {w - 1 - y, x}; break; // 8
+            case 2:
+                from = {w - 1 - x, y};
+                break;
+            case 3:
+                from = {w - 1 - x, h - 1 - y};
+                break;
+            case 4:
+                from = {x, h - 1 - y};
+                break;
+            case 5:
+                from = {y, x};
+                break;
+            case 6:
+                from = {y, h - 1 - x};
+                break;
+            case 7:
+                from = {w - 1 - y, h - 1 - x};
+                break;
+            default:
+                from = {w - 1 - y, x};
+                break; // 8
             }
             line[x] = reinterpret_cast<const QRgb *>(part.constScanLine(from.y()))[from.x()];
         }

@@ -10,7 +10,7 @@
 namespace readers {
 
 // A read's result: a value, or the message that says why there is none.
-template <typename T>
+template<typename T>
 class Outcome {
 public:
     Outcome(T value) : value_(std::move(value)) {}

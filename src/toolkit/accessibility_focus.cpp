@@ -27,8 +27,7 @@ void sendFocus(QWidget *widget)
 // control.
 QWidget *relayIn(QWidget *window)
 {
-    auto *relay = window->findChild<QWidget *>(QStringLiteral("ScreenReaderRelay"),
-                                               Qt::FindDirectChildrenOnly);
+    auto *relay = window->findChild<QWidget *>(QStringLiteral("ScreenReaderRelay"), Qt::FindDirectChildrenOnly);
     if (!relay) {
         relay = new QWidget(window);
         relay->setObjectName(QStringLiteral("ScreenReaderRelay"));

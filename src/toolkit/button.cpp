@@ -12,8 +12,7 @@ namespace {
 constexpr int HintDurationMs = 2500;
 }
 
-TButton::TButton(QWidget *parent)
-    : TControl(new QPushButton(parent)), button_(static_cast<QPushButton *>(widget()))
+TButton::TButton(QWidget *parent) : TControl(new QPushButton(parent)), button_(static_cast<QPushButton *>(widget()))
 {
     button_->setFont(windowFont(11));
     // Enter presses the button that has the focus, as on a dialog.

@@ -32,7 +32,6 @@ public:
         QComboBox::hidePopup();
         droppedDown = false;
     }
-
 };
 
 namespace {
@@ -45,8 +44,7 @@ public:
 
     int rowHeight = 16;
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const bool selected = option.state & QStyle::State_Selected;
         const QPalette &palette = option.palette;
@@ -78,8 +76,7 @@ public:
 
 } // namespace
 
-TComboBox::TComboBox(QWidget *parent)
-    : TControl(new DropDownList(parent)), list_(static_cast<DropDownList *>(widget()))
+TComboBox::TComboBox(QWidget *parent) : TControl(new DropDownList(parent)), list_(static_cast<DropDownList *>(widget()))
 {
     list_->setEditable(false);
     auto *style = new ListBelowStyle;
@@ -121,10 +118,7 @@ void TComboBox::setItemHeight(int height)
     static_cast<FixedRowDelegate *>(list_->itemDelegate())->rowHeight = height;
 }
 
-void TComboBox::setDropDownCount(int rows)
-{
-    list_->setMaxVisibleItems(rows);
-}
+void TComboBox::setDropDownCount(int rows) { list_->setMaxVisibleItems(rows); }
 
 QString TComboBox::Text() const { return list_->currentText(); }
 int TComboBox::ItemIndex() const { return list_->currentIndex(); }

@@ -15,10 +15,7 @@ void TControl::setTop(int top) { widget_->move(widget_->x(), top); }
 void TControl::setWidth(int width) { widget_->resize(width, widget_->height()); }
 void TControl::setHeight(int height) { widget_->resize(widget_->width(), height); }
 
-void TControl::setBounds(int left, int top, int width, int height)
-{
-    widget_->setGeometry(left, top, width, height);
-}
+void TControl::setBounds(int left, int top, int width, int height) { widget_->setGeometry(left, top, width, height); }
 
 bool TControl::Visible() const { return !widget_->isHidden(); }
 void TControl::setVisible(bool visible) { widget_->setVisible(visible); }
@@ -32,9 +29,6 @@ void TControl::setName(const QString &name) { widget_->setObjectName(name); }
 void TControl::setAccessibleName(const QString &name) { widget_->setAccessibleName(name); }
 QString TControl::AccessibleName() const { return widget_->accessibleName(); }
 
-void TControl::setAccessibleDescription(const QString &description)
-{
-    widget_->setAccessibleDescription(description);
-}
+void TControl::setAccessibleDescription(const QString &description) { widget_->setAccessibleDescription(description); }
 
 } // namespace tk

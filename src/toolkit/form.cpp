@@ -7,9 +7,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <QIcon>
 #include <QScreen>
 #include <QWidget>
 
@@ -81,8 +81,7 @@ void TForm::Fit()
     window_->setFixedSize(used.width(), used.height());
 }
 
-void TForm::Stack(std::initializer_list<const TControl *> surface,
-                  std::initializer_list<const TControl *> windowed)
+void TForm::Stack(std::initializer_list<const TControl *> surface, std::initializer_list<const TControl *> windowed)
 {
     for (auto it = std::rbegin(surface); it != std::rend(surface); ++it)
         (*it)->widget()->lower();

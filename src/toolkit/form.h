@@ -40,8 +40,7 @@ public:
 
     // Stacking: the graphic controls lie on the window's surface, the
     // others above them, later ones on top.
-    void Stack(std::initializer_list<const TControl *> surface,
-               std::initializer_list<const TControl *> windowed);
+    void Stack(std::initializer_list<const TControl *> surface, std::initializer_list<const TControl *> windowed);
     void setTabOrder(std::initializer_list<const TControl *> order);
     void setFocus(const TControl &control);
 

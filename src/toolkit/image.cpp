@@ -4,8 +4,8 @@
 #include "readers/file_bytes.h"
 #include "readers/picture_file.h"
 #include "readers/picture_twin.h"
-#include "toolkit/background_decode.h"
 #include "toolkit/application.h"
+#include "toolkit/background_decode.h"
 #include "toolkit/error.h"
 
 #include <QPainter>
@@ -65,8 +65,8 @@ private:
     {
         int best = -1;
         for (int i = 0; i < int(sources_.size()); ++i) {
-            if (best < 0 || (sources_[i].density <= screenDensity + 0.25
-                             && sources_[i].density > sources_[best].density))
+            if (best < 0
+                || (sources_[i].density <= screenDensity + 0.25 && sources_[i].density > sources_[best].density))
                 best = i;
         }
         return best;
@@ -79,11 +79,11 @@ private:
         const Source &source = sources_[index];
         const QSize region = (QSizeF(size()) * source.density).toSize();
         const qreal density = source.density;
-        decoding_ = std::make_unique<BackgroundDecode>(
-            source.picture, region, this, [this, density](BackgroundDecode::Result result) {
-                show(std::move(result), density);
-                update();
-            });
+        decoding_ = std::make_unique<BackgroundDecode>(source.picture, region, this,
+                                                       [this, density](BackgroundDecode::Result result) {
+                                                           show(std::move(result), density);
+                                                           update();
+                                                       });
         if (auto result = decoding_->waitFor(PaintWaitMilliseconds))
             show(std::move(*result), density);
     }

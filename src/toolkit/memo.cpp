@@ -9,8 +9,7 @@
 
 namespace tk {
 
-TMemo::TMemo(QWidget *parent)
-    : TControl(new QPlainTextEdit(parent)), edit_(static_cast<QPlainTextEdit *>(widget()))
+TMemo::TMemo(QWidget *parent) : TControl(new QPlainTextEdit(parent)), edit_(static_cast<QPlainTextEdit *>(widget()))
 {
     edit_->setReadOnly(true);
     edit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

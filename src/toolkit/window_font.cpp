@@ -29,7 +29,8 @@ QString family()
     static const QString chosen = [] {
         if (qApp && qApp->devicePixelRatio() > 1.0)
             return QStringLiteral("Liberation Sans");
-        const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(ORVANTA_UI_FONT_FILE));
+        const QString file
+            = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(ORVANTA_UI_FONT_FILE));
         const int id = QFontDatabase::addApplicationFont(file);
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         return families.isEmpty() ? QStringLiteral("Liberation Sans") : families.first();

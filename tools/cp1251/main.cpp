@@ -35,10 +35,9 @@ int main(int argc, char *argv[])
         if (line.endsWith(u'\r'))
             line.chop(1);
         const QByteArray encoded = cp1251.encode(line);
-        if (cp1251.hasError() || encoded.count('?') != line.count(u'?')
-            || encoded.size() != line.size()) {
-            std::fprintf(stderr, "%s:%lld: a character of this line is not in code page 1251\n",
-                         argv[1], static_cast<long long>(i + 1));
+        if (cp1251.hasError() || encoded.count('?') != line.count(u'?') || encoded.size() != line.size()) {
+            std::fprintf(stderr, "%s:%lld: a character of this line is not in code page 1251\n", argv[1],
+                         static_cast<long long>(i + 1));
             return 1;
         }
         out += encoded;

@@ -59,8 +59,7 @@ struct ScreenState {
 
     auto key() const
     {
-        return std::tie(recommendation, text, fieldComplete, harmfulWhenIncomplete,
-                        harmfulWhenComplete);
+        return std::tie(recommendation, text, fieldComplete, harmfulWhenIncomplete, harmfulWhenComplete);
     }
     bool operator<(const ScreenState &other) const { return key() < other.key(); }
     bool operator==(const ScreenState &other) const { return key() == other.key(); }
@@ -75,8 +74,7 @@ ScreenState stateOf(const TForm12 &form)
     QString text = form.Label1.Caption();
     // The one question that takes four lines shows them all at once.
     if (form.Label2.Visible())
-        text = QStringList{text, form.Label2.Caption(), form.Label3.Caption(), form.Label4.Caption()}
-                   .join(u' ');
+        text = QStringList{text, form.Label2.Caption(), form.Label3.Caption(), form.Label4.Caption()}.join(u' ');
     return {false, text, form.FieldComplete, form.HarmfulWhenIncomplete, form.HarmfulWhenComplete};
 }
 
@@ -132,8 +130,7 @@ void explore(Graph &graph, const QList<Answer> &prefix, int from)
         const int to = graph.add(reached);
         int &known = graph.successor[std::size_t(from)][next];
         if (known != -1 && known != to)
-            throw Failure{QStringLiteral("одинаковый экран ведёт в разные места, путь: %1")
-                              .arg(describe(walk))};
+            throw Failure{QStringLiteral("одинаковый экран ведёт в разные места, путь: %1").arg(describe(walk))};
         known = to;
         if (reached.recommendation)
             continue;
@@ -153,9 +150,9 @@ std::vector<int> mergeAlike(const Graph &graph)
     {
         std::map<std::pair<bool, QString>, int> byText;
         for (std::size_t s = 0; s < n; ++s)
-            block[s] = byText.emplace(std::pair(graph.states[s].recommendation, graph.states[s].text),
-                                      int(byText.size()))
-                           .first->second;
+            block[s]
+                = byText.emplace(std::pair(graph.states[s].recommendation, graph.states[s].text), int(byText.size()))
+                      .first->second;
     }
     for (;;) {
         std::map<std::tuple<int, int, int>, int> signatures;
@@ -193,7 +190,9 @@ QString wrap(const QString &text, qsizetype width)
 QString quoted(const QString &text)
 {
     QString out = text;
-    out.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")).replace(u'\n', QStringLiteral("\\n"));
+    out.replace(u'\\', QStringLiteral("\\\\"))
+        .replace(u'"', QStringLiteral("\\\""))
+        .replace(u'\n', QStringLiteral("\\n"));
     return u'"' + out + u'"';
 }
 
@@ -249,8 +248,8 @@ void qualify(std::vector<Node> &nodes, const Graph &graph)
                 notes[i].append(*values[i] ? aspect.whenTrue : aspect.whenFalse);
         }
         for (std::size_t i = 0; i < group.size(); ++i) {
-            const QString note = notes[i].isEmpty() ? QStringLiteral("вариант %1").arg(i + 1)
-                                                    : notes[i].join(QStringLiteral(",\n"));
+            const QString note
+                = notes[i].isEmpty() ? QStringLiteral("вариант %1").arg(i + 1) : notes[i].join(QStringLiteral(",\n"));
             group[i]->note = note;
         }
     }
@@ -268,7 +267,10 @@ QString dot(const Graph &graph)
             const ScreenState &state = graph.states[s];
             nodes.push_back({state.recommendation ? QStringLiteral("r%1").arg(++recommendations)
                                                   : QStringLiteral("q%1").arg(++questions),
-                             state.text, QString(), state.recommendation, {}});
+                             state.text,
+                             QString(),
+                             state.recommendation,
+                             {}});
         }
         nodes[it->second].states.push_back(s);
     }
@@ -343,8 +345,8 @@ int main(int argc, char *argv[])
     }
 
     QFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(dot(graph).toUtf8()) < 0 || !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(dot(graph).toUtf8()) < 0
+        || !file.flush()) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
         return 1;
     }

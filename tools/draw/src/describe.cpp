@@ -26,12 +26,17 @@ QString spoken(const scene::Runs &runs)
 QString verb(scene::LinkKind kind)
 {
     switch (kind) {
-    case scene::LinkKind::Action: return QStringLiteral("действует на");
-    case scene::LinkKind::Insufficient: return QStringLiteral("недостаточно действует на");
-    case scene::LinkKind::Harmful: return QStringLiteral("вредно действует на");
-    case scene::LinkKind::Interaction: return QStringLiteral("взаимодействует с");
+    case scene::LinkKind::Action:
+        return QStringLiteral("действует на");
+    case scene::LinkKind::Insufficient:
+        return QStringLiteral("недостаточно действует на");
+    case scene::LinkKind::Harmful:
+        return QStringLiteral("вредно действует на");
+    case scene::LinkKind::Interaction:
+        return QStringLiteral("взаимодействует с");
     case scene::LinkKind::Plain:
-    case scene::LinkKind::Transition: break;
+    case scene::LinkKind::Transition:
+        break;
     }
     return QStringLiteral("связано с");
 }

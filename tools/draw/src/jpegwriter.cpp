@@ -82,8 +82,7 @@ QString writeJpeg(const QImage &image, const QString &fileName, int quality)
     QString failure;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         failure = file.errorString();
-    else if (file.write(reinterpret_cast<const char *>(buffer), static_cast<qint64>(size))
-             != static_cast<qint64>(size))
+    else if (file.write(reinterpret_cast<const char *>(buffer), static_cast<qint64>(size)) != static_cast<qint64>(size))
         failure = file.errorString();
     std::free(buffer);
     return failure;

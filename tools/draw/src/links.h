@@ -7,5 +7,4 @@
 
 // Draws a line of the given kind along the points (logical coordinates, the
 // painter already scaled); arrow heads sit exactly on the end points.
-void drawLink(QPainter &painter, scene::LinkKind kind, QList<QPointF> points,
-              const QColor &colour, double width);
+void drawLink(QPainter &painter, scene::LinkKind kind, QList<QPointF> points, const QColor &colour, double width);

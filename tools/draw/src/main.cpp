@@ -17,8 +17,7 @@ namespace {
 
 constexpr int jpegQuality = 92;
 
-const char usage[] =
-    "usage: orvanta-draw [--scale S] [--size N] [--colors 256] INPUT.scene OUTPUT.(jpg|png|txt)\n";
+const char usage[] = "usage: orvanta-draw [--scale S] [--size N] [--colors 256] INPUT.scene OUTPUT.(jpg|png|txt)\n";
 
 struct Options {
     int scale = 1;
@@ -36,10 +35,7 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
-void complain(const QString &message)
-{
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
+void complain(const QString &message) { std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData()); }
 
 bool positiveInt(const QString &text, int max, int &out)
 {

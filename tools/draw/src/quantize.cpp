@@ -17,10 +17,14 @@ struct Entry {
 int component(QRgb c, int channel)
 {
     switch (channel) {
-    case 0: return qAlpha(c);
-    case 1: return qRed(c);
-    case 2: return qGreen(c);
-    default: return qBlue(c);
+    case 0:
+        return qAlpha(c);
+    case 1:
+        return qRed(c);
+    case 2:
+        return qGreen(c);
+    default:
+        return qBlue(c);
     }
 }
 

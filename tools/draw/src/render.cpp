@@ -59,8 +59,7 @@ private:
     };
 
     // Whole device pixels for the baseline keep small text as sharp as the hinting made it.
-    Placed place(const Runs &runs, const Style &style, QPointF anchor, Qt::Alignment align,
-                 bool centredOnCaps) const
+    Placed place(const Runs &runs, const Style &style, QPointF anchor, Qt::Alignment align, bool centredOnCaps) const
     {
         RichText text(runs, style.fontSize, style.bold, m_scale);
         double x = anchor.x() * m_scale;
@@ -87,12 +86,12 @@ private:
         const QRectF used(QPointF(box.left(), ink.top()), QPointF(box.right(), ink.bottom()));
         if (!picture.contains(used)) {
             const auto logical = [this](double v) { return QString::number(v / m_scale, 'f', 1); };
-            throw Error(line, QStringLiteral("the text does not fit inside the picture: it takes x %1..%2, "
-                                             "y %3..%4; the room is x %5..%6, y %7..%8")
-                                  .arg(logical(used.left()), logical(used.right()), logical(used.top()),
-                                       logical(used.bottom()), logical(picture.left()),
-                                       logical(picture.right()), logical(picture.top()),
-                                       logical(picture.bottom())));
+            throw Error(line,
+                        QStringLiteral("the text does not fit inside the picture: it takes x %1..%2, "
+                                       "y %3..%4; the room is x %5..%6, y %7..%8")
+                            .arg(logical(used.left()), logical(used.right()), logical(used.top()),
+                                 logical(used.bottom()), logical(picture.left()), logical(picture.right()),
+                                 logical(picture.top()), logical(picture.bottom())));
         }
     }
 
@@ -148,8 +147,7 @@ private:
         const double t1 = exitDistance(nodeBox(link.to), end, -dir);
         if (t0 + t1 >= len - 4)
             throw Error(item.line, QStringLiteral("the two nodes are too close for a link"));
-        drawLink(painter, link.kind, {start + dir * t0, end - dir * t1}, item.style.color,
-                 item.style.width);
+        drawLink(painter, link.kind, {start + dir * t0, end - dir * t1}, item.style.color, item.style.width);
     }
 
     QBrush brush(const Fill &fill) const
@@ -193,8 +191,7 @@ private:
                 painter.fillPath(s->path, brush(item.style.fill));
             } else {
                 painter.setBrush(Qt::NoBrush);
-                painter.setPen(QPen(item.style.color, item.style.width, Qt::SolidLine, Qt::RoundCap,
-                                    Qt::RoundJoin));
+                painter.setPen(QPen(item.style.color, item.style.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
                 painter.drawPath(s->path);
             }
         }
@@ -221,7 +218,4 @@ private:
 
 } // namespace
 
-QImage render(const Scene &scene, double scale)
-{
-    return Renderer(scene, scale).run();
-}
+QImage render(const Scene &scene, double scale) { return Renderer(scene, scale).run(); }

@@ -22,10 +22,7 @@ QFont RichText::font(double pixelSize, bool bold)
     return f;
 }
 
-bool RichText::fontAvailable()
-{
-    return QFontInfo(font(12, false)).family() == family;
-}
+bool RichText::fontAvailable() { return QFontInfo(font(12, false)).family() == family; }
 
 RichText::RichText(const scene::Runs &runs, double logicalSize, bool bold, double scale)
 {

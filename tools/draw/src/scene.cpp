@@ -138,8 +138,7 @@ private:
             arrow();
         else if (m_command == u"triangle")
             triangle();
-        else if (m_command == u"ellipse" || m_command == u"rect" || m_command == u"polygon"
-                 || m_command == u"path")
+        else if (m_command == u"ellipse" || m_command == u"rect" || m_command == u"polygon" || m_command == u"path")
             shape();
         else
             fail(QStringLiteral("unknown command '%1'").arg(m_command));
@@ -148,11 +147,8 @@ private:
     void expectCount(qsizetype min, qsizetype max) const
     {
         if (m_args.size() < min || m_args.size() > max) {
-            const QString wanted = min == max ? QString::number(min)
-                                              : QStringLiteral("%1 to %2").arg(min).arg(max);
-            fail(QStringLiteral("'%1' takes %2 arguments, %3 given")
-                     .arg(m_command, wanted)
-                     .arg(m_args.size()));
+            const QString wanted = min == max ? QString::number(min) : QStringLiteral("%1 to %2").arg(min).arg(max);
+            fail(QStringLiteral("'%1' takes %2 arguments, %3 given").arg(m_command, wanted).arg(m_args.size()));
         }
     }
 
@@ -202,10 +198,7 @@ private:
         fail(QStringLiteral("'%1' needs 'fill' or 'outline' first").arg(m_command));
     }
 
-    void add(decltype(Item::what) what)
-    {
-        m_scene.items.push_back(Item{m_lineNo, m_style, std::move(what)});
-    }
+    void add(decltype(Item::what) what) { m_scene.items.push_back(Item{m_lineNo, m_style, std::move(what)}); }
 
     void background()
     {
@@ -478,10 +471,7 @@ private:
 
 } // namespace
 
-Scene parse(const QString &source)
-{
-    return Parser(source).run();
-}
+Scene parse(const QString &source) { return Parser(source).run(); }
 
 Runs parseRuns(const QString &text)
 {

@@ -89,8 +89,7 @@ struct Scene {
 
 class Error : public std::runtime_error {
 public:
-    Error(int line, const QString &message)
-        : std::runtime_error(message.toStdString()), m_line(line) {}
+    Error(int line, const QString &message) : std::runtime_error(message.toStdString()), m_line(line) {}
     int line() const { return m_line; }
 
 private:

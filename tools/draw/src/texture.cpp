@@ -11,9 +11,8 @@ namespace {
 // every machine and independent of the picture's size.
 double lattice(std::int64_t x, std::int64_t y, std::uint32_t seed)
 {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u
-                    ^ static_cast<std::uint32_t>(y) * 0xd8163841u
-                    ^ seed * 0xcb1ab31fu;
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(y) * 0xd8163841u
+        ^ seed * 0xcb1ab31fu;
     h ^= h >> 15;
     h *= 0x2c1b3c6du;
     h ^= h >> 12;
@@ -36,9 +35,8 @@ double valueNoise(double u, double v, std::uint32_t seed)
 
 double relief(double u, double v)
 {
-    return 1.00 * valueNoise(u / 1.1, v / 1.1, 11u)
-         + 0.55 * valueNoise(u / 2.6, v / 2.6, 23u)
-         + 0.30 * valueNoise(u / 7.0, v / 7.0, 37u);
+    return 1.00 * valueNoise(u / 1.1, v / 1.1, 11u) + 0.55 * valueNoise(u / 2.6, v / 2.6, 23u)
+        + 0.30 * valueNoise(u / 7.0, v / 7.0, 37u);
 }
 
 int channel(double base, double light, double dark, double shade)
@@ -61,8 +59,7 @@ void paintEmbossedTexture(QImage &image, QColor base, double scale)
             const double u = (px + 0.5) / scale;
             const double slope = relief(u - step, v - step) - relief(u + step, v + step);
             const double shade = std::clamp(slope * strength, -1.0, 1.0);
-            row[px] = qRgb(channel(base.red(), 245, 115, shade),
-                           channel(base.green(), 252, 200, shade),
+            row[px] = qRgb(channel(base.red(), 245, 115, shade), channel(base.green(), 252, 200, shade),
                            channel(base.blue(), 255, 225, shade));
         }
     }
