@@ -54,6 +54,9 @@ test)
     # shellcheck disable=SC2086
     install_missing $build_packages $test_packages
 
+    echo "== Code format"
+    tools/house/check-format.sh
+
     echo "== Fuzzing each reader of outside bytes for a minute"
     mkdir -p build-fuzz
     fetch_decoder_source
