@@ -91,8 +91,9 @@ started=$(date +%s)
 }
 touch "$prefix/.complete"
 tail -n 2 "$log" >&2
-# What is kept is the installed Qt; its build folder (near 1 GB) and
-# earlier builds are not needed again.
+# What is kept is the installed Qt; its build folder (near 1 GB), its
+# unpacked source and earlier builds are not needed again.
+rm -rf "$source"
 for old in "$work"/qt-build-*/ "$work"/qt-*-*/; do
     case "$old" in
     "$prefix/") ;;
