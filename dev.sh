@@ -33,20 +33,8 @@ jobs=$(nproc 2>/dev/null || echo 2)
 decoder_source() {
     dir=build-fuzz/libjpeg-turbo-source
     if [ ! -f "$dir/CMakeLists.txt" ]; then
-        as_root=""
-        [ "$(id -u)" -eq 0 ] || as_root="sudo"
-        if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-            if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-                sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
-                    | $as_root tee /etc/apt/sources.list.d/orvanta-deb-src.sources >/dev/null
-            else
-                sed -n 's/^deb /deb-src /p' /etc/apt/sources.list \
-                    | $as_root tee /etc/apt/sources.list.d/orvanta-deb-src.list >/dev/null
-            fi
-            $as_root apt-get update -qq >&2
-        fi
-        rm -rf build-fuzz/download && mkdir -p build-fuzz/download "$dir"
-        (cd build-fuzz/download && apt-get source --download-only -qq libjpeg-turbo >&2) || return 0
+        tools/debian-sources.sh build-fuzz/download libjpeg-turbo >&2 || return 0
+        mkdir -p "$dir"
         tar xzf build-fuzz/download/libjpeg-turbo_*.orig.tar.gz -C "$dir" --strip-components=1 || return 0
     fi
     echo "$PWD/$dir"
