@@ -37,8 +37,12 @@ fetch_decoder_source() {
     dir=build-fuzz/libjpeg-turbo-source
     [ -f "$dir/CMakeLists.txt" ] && return 0
     rm -rf "$dir"
-    tools/debian-source/fetch.sh libjpeg-turbo "$dir" build-fuzz/apt \
-        || echo "No source of libjpeg-turbo: fuzzing against the system's decoder" >&2
+    if tools/debian-sources.sh build-fuzz/download libjpeg-turbo >&2; then
+        mkdir -p "$dir"
+        tar xzf build-fuzz/download/libjpeg-turbo_*.orig.tar.gz -C "$dir" --strip-components=1 && return 0
+        rm -rf "$dir"
+    fi
+    echo "No source of libjpeg-turbo: fuzzing against the system's decoder" >&2
 }
 
 case "${1:-}" in

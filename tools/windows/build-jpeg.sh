@@ -10,7 +10,7 @@ root=$(cd "$here/../.." && pwd)
 work=$(mkdir -p "$1" && cd "$1" && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 
-"$here/fetch-sources.sh" "$work/sources" libjpeg-turbo >&2
+"$here/../debian-sources.sh" "$work/sources" libjpeg-turbo >&2
 dsc=$(ls "$work"/sources/libjpeg-turbo_*.dsc | sort | tail -n 1)
 version=$(sed -n 's/^Version: //p' "$dsc" | tr ':' '_')
 

@@ -11,7 +11,7 @@ root=$(cd "$here/../.." && pwd)
 work=$(mkdir -p "$1" && cd "$1" && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 
-"$here/fetch-sources.sh" "$work/sources" qt6-base >&2
+"$here/../debian-sources.sh" "$work/sources" qt6-base >&2
 dsc=$(ls "$work"/sources/qt6-base_*.dsc | sort | tail -n 1)
 version=$(sed -n 's/^Version: //p' "$dsc")
 
@@ -92,8 +92,9 @@ started=$(date +%s)
 }
 touch "$prefix/.complete"
 tail -n 2 "$log" >&2
-# What is kept is the installed Qt; its build folder (near 1 GB) and
-# earlier builds are not needed again.
+# What is kept is the installed Qt; its build folder (near 1 GB), its
+# unpacked source and earlier builds are not needed again.
+rm -rf "$source"
 for old in "$work"/qt-build-*/ "$work"/qt-*-*/; do
     case "$old" in
     "$prefix/") ;;

@@ -1,9 +1,10 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Downloads Debian's own sources of the libraries the Windows build carries
-# (Qt's base and the JPEG decoder) into $1, through a private apt
-# configuration: the machine's apt sources and lists stay as they are.
-#   tools/windows/fetch-sources.sh DIR PACKAGE...
+# Downloads Debian's own source packages (the JPEG decoder for the fuzzers,
+# Qt's base and the decoder for the Windows build) into $1, through a
+# private apt configuration: the machine's apt sources and lists stay as
+# they are.
+#   tools/debian-sources.sh DIR PACKAGE...
 set -eu
 dir=$1
 shift
