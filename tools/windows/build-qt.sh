@@ -53,8 +53,9 @@ options="$options
 -DCMAKE_CXX_FLAGS=-fmacro-prefix-map=$source=qt6-base
 "
 patch="$here/qt-6.4.2-mingw.patch"
-key=$( (echo "$version"; echo "$options"; cat "$patch" "$root/cmake/windows/toolchain-mingw64.cmake") \
-    | sha256sum | cut -c1-12)
+# The toolchain file's comments do not change what is built.
+key=$( (echo "$version"; echo "$options"; cat "$patch"
+    grep -v '^[[:space:]]*#' "$root/cmake/windows/toolchain-mingw64.cmake") | sha256sum | cut -c1-12)
 prefix="$work/qt-$version-$key"
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
