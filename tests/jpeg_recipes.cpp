@@ -221,7 +221,8 @@ QImage photoLike(QSize size)
 {
     static const QImage photo = wholeDecode([] {
         QFile file(QStringLiteral(ORVANTA_TEST_CORPUS "/testorig.jpg"));
-        file.open(QIODevice::ReadOnly);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(file.fileName()));
         return file.readAll();
     }());
     QImage image(size, QImage::Format_RGB32);
