@@ -11,6 +11,7 @@
 #include "app/start_up.h"
 #include "fixtures.h"
 #include "heap_use.h"
+#include "measure.h"
 #include "readers/code_page_1251.h"
 #include "toolkit/application.h"
 
@@ -52,20 +53,6 @@ QImage photograph(int width, int height)
     return image;
 }
 
-void write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    return file.read(file.size());
-}
-
 // The floor: the decoder itself, the top-left of the picture only.
 int decodeTopLeft(const QByteArray &bytes, int maxWidth, int maxHeight, std::vector<unsigned char> &out)
 {
@@ -90,28 +77,6 @@ int decodeTopLeft(const QByteArray &bytes, int maxWidth, int maxHeight, std::vec
     jpeg_abort_decompress(&info);
     jpeg_destroy_decompress(&info);
     return rows;
-}
-
-double medianOf(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// Runs a and b in turn, `rounds` times, and gives the median of each.
-std::pair<double, double> sideBySide(int rounds, const std::function<void()> &a, const std::function<void()> &b)
-{
-    std::vector<double> timesA, timesB;
-    QElapsedTimer timer;
-    for (int i = 0; i < rounds; ++i) {
-        timer.start();
-        a();
-        timesA.push_back(double(timer.nsecsElapsed()) / 1e6);
-        timer.start();
-        b();
-        timesB.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    return {medianOf(timesA), medianOf(timesB)};
 }
 
 long residentKiB()
@@ -159,13 +124,13 @@ int main(int argc, char *argv[])
     QString text;
     while (text.size() < 4096)
         text += QStringLiteral("Веполь — минимальная работоспособная техническая система из двух веществ и поля.\r\n");
-    write(QStringLiteral("STANDART/1_1_2.txt"), fixtures::cp1251(text.left(4096)));
-    write(QStringLiteral("STANDART/введение.txt"), fixtures::cp1251(text.left(4096)));
-    write(QStringLiteral("risunok/1_1_2_1.jpg"), fixtures::jpeg(photograph(316, 120)));
-    write(QStringLiteral("risunok/0_0_0_0.jpg"), fixtures::jpeg(photograph(316, 120)));
+    fixtures::writeFile(QStringLiteral("STANDART/1_1_2.txt"), fixtures::cp1251(text.left(4096)));
+    fixtures::writeFile(QStringLiteral("STANDART/введение.txt"), fixtures::cp1251(text.left(4096)));
+    fixtures::writeFile(QStringLiteral("risunok/1_1_2_1.jpg"), fixtures::jpeg(photograph(316, 120)));
+    fixtures::writeFile(QStringLiteral("risunok/0_0_0_0.jpg"), fixtures::jpeg(photograph(316, 120)));
     std::fprintf(stdout, "Preparing a 6000 x 4000 picture...\n");
     std::fflush(stdout);
-    write(QStringLiteral("risunok/big.jpg"), fixtures::jpeg(photograph(6000, 4000)));
+    fixtures::writeFile(QStringLiteral("risunok/big.jpg"), fixtures::jpeg(photograph(6000, 4000)));
 
     TForm12 form;
     form.Show();
@@ -181,13 +146,13 @@ int main(int argc, char *argv[])
     };
     std::vector<unsigned char> pixels;
     const auto floorOfChoice = [&] {
-        const QByteArray description = readAll(QStringLiteral("STANDART/1_1_2.txt"));
-        const QByteArray picture = readAll(QStringLiteral("risunok/1_1_2_1.jpg"));
+        const QByteArray description = bench::readWhole(QStringLiteral("STANDART/1_1_2.txt"));
+        const QByteArray picture = bench::readWhole(QStringLiteral("risunok/1_1_2_1.jpg"));
         decodeTopLeft(picture, 316, 120, pixels);
         if (description.isEmpty())
             qFatal("no description");
     };
-    const auto [choice, choiceFloor] = sideBySide(400, choose, floorOfChoice);
+    const auto [choice, choiceFloor] = bench::sideBySide(400, choose, floorOfChoice);
     if (counter.paints < 400)
         qFatal("the picture was not drawn in every round");
     std::printf(
@@ -200,10 +165,10 @@ int main(int argc, char *argv[])
     bare.show();
     const auto floorWithText = [&] {
         floorOfChoice();
-        const QByteArray description = readAll(QStringLiteral("STANDART/1_1_2.txt"));
+        const QByteArray description = bench::readWhole(QStringLiteral("STANDART/1_1_2.txt"));
         bare.setPlainText(readers::decodeCodePage1251(description));
     };
-    const auto [choice2, textFloor] = sideBySide(400, choose, floorWithText);
+    const auto [choice2, textFloor] = bench::sideBySide(400, choose, floorWithText);
     std::printf("  against the floor with the text laid out in a bare pane: %.3f ms; floor %.3f ms; ratio %.2f\n",
                 choice2, textFloor, choice2 / textFloor);
 
@@ -213,13 +178,14 @@ int main(int argc, char *argv[])
         while (form.Image1.Decoding())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     };
-    const auto floorOfBig = [&] { decodeTopLeft(readAll(QStringLiteral("risunok/big.jpg")), 316, 120, pixels); };
+    const auto floorOfBig
+        = [&] { decodeTopLeft(bench::readWhole(QStringLiteral("risunok/big.jpg")), 316, 120, pixels); };
     loadBig();
     if (form.Image1.PictureSize() != QSize(6000, 4000) || pane->grab().toImage().pixel(100, 60) == 0)
         qFatal("the big picture was not shown");
     std::printf("  (the 24-megapixel file is %lld bytes)\n", QFile(QStringLiteral("risunok/big.jpg")).size());
-    const auto [big, bigFloor] = sideBySide(40, loadBig, floorOfBig);
-    const auto [big2, whole] = sideBySide(5, loadBig, [&] {
+    const auto [big, bigFloor] = bench::sideBySide(40, loadBig, floorOfBig);
+    const auto [big2, whole] = bench::sideBySide(5, loadBig, [&] {
         QImageReader reader(QStringLiteral("risunok/big.jpg"));
         reader.setAllocationLimit(0);
         if (reader.read().isNull())

@@ -11,6 +11,7 @@
 //    takes long is decoding.
 #include "fixtures.h"
 #include "jpeg_recipes.h"
+#include "measure.h"
 #include "readers/jpeg_picture.h"
 #include "toolkit/application.h"
 #include "toolkit/image.h"
@@ -71,26 +72,6 @@ void libraryDecode(const QByteArray &bytes, int x, int y, int w, int h)
     jpeg_destroy_decompress(&info);
 }
 
-double medianOf(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-void write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -119,19 +100,6 @@ int main(int argc, char *argv[])
         if (pane.widget()->grab().toImage().pixel(100, 60) == 0)
             qFatal("%s was not drawn", qPrintable(path));
     };
-    const auto sideBySide = [](int rounds, const std::function<void()> &a, const std::function<void()> &b) {
-        std::vector<double> timesA, timesB;
-        QElapsedTimer timer;
-        for (int i = 0; i < rounds; ++i) {
-            timer.start();
-            a();
-            timesA.push_back(double(timer.nsecsElapsed()) / 1e6);
-            timer.start();
-            b();
-            timesB.push_back(double(timer.nsecsElapsed()) / 1e6);
-        }
-        return std::pair(medianOf(timesA), medianOf(timesB));
-    };
 
     std::printf("Preparing 24-megapixel photos...\n");
     std::fflush(stdout);
@@ -142,16 +110,18 @@ int main(int argc, char *argv[])
     progressive444.progressive = true;
     fixtures::JpegRecipe camera;
     camera.hSample = camera.vSample = 2;
-    write(QStringLiteral("risunok/p420.jpg"), photo(6000, 4000, progressive420));
-    write(QStringLiteral("risunok/p444.jpg"), photo(6000, 4000, progressive444));
-    write(QStringLiteral("risunok/turned.jpg"), fixtures::withExifOrientation(photo(6000, 4000, camera), 6));
-    write(QStringLiteral("risunok/slow.jpg"), fixtures::withExifOrientation(photo(6000, 4000, progressive420), 3));
+    fixtures::writeFile(QStringLiteral("risunok/p420.jpg"), photo(6000, 4000, progressive420));
+    fixtures::writeFile(QStringLiteral("risunok/p444.jpg"), photo(6000, 4000, progressive444));
+    fixtures::writeFile(QStringLiteral("risunok/turned.jpg"),
+                        fixtures::withExifOrientation(photo(6000, 4000, camera), 6));
+    fixtures::writeFile(QStringLiteral("risunok/slow.jpg"),
+                        fixtures::withExifOrientation(photo(6000, 4000, progressive420), 3));
 
     for (const auto &[name, label] : {std::pair("p420", "4:2:0"), std::pair("p444", "4:4:4")}) {
         const QString path = QStringLiteral("risunok/%1.jpg").arg(QLatin1String(name));
-        const QByteArray bytes = readAll(path);
-        const auto [choice, floor] = sideBySide(
-            9, [&] { choose(path); }, [&] { libraryDecode(readAll(path), 0, 0, 316, 120); });
+        const QByteArray bytes = bench::readWhole(path);
+        const auto [choice, floor] = bench::sideBySide(
+            9, [&] { choose(path); }, [&] { libraryDecode(bench::readWhole(path), 0, 0, 316, 120); });
         std::printf("24-megapixel progressive photo at %s (%lld bytes), chosen until drawn: %.1f ms; "
                     "the library reading every scan: %.1f ms; ratio %.2f\n",
                     label, qint64(bytes.size()), choice, floor, choice / floor);
@@ -160,14 +130,14 @@ int main(int argc, char *argv[])
         const QString path = QStringLiteral("risunok/turned.jpg");
         // Turned a quarter clockwise: the upright top-left 316 x 120 is the
         // stored picture's bottom-left 120 x 316.
-        const auto [choice, floor] = sideBySide(
-            15, [&] { choose(path); }, [&] { libraryDecode(readAll(path), 0, 4000 - 316, 120, 316); });
+        const auto [choice, floor] = bench::sideBySide(
+            15, [&] { choose(path); }, [&] { libraryDecode(bench::readWhole(path), 0, 4000 - 316, 120, 316); });
         std::printf("24-megapixel camera photo turned by EXIF orientation 6, chosen until drawn: %.1f ms; "
                     "the library skipping to its bottom rows: %.1f ms; ratio %.2f\n",
                     choice, floor, choice / floor);
-        const auto [decoder, floor2] = sideBySide(
-            15, [&] { readers::JpegPicture::fromBytes(readAll(path)).value().decodeTopLeft(QSize(316, 120)); },
-            [&] { libraryDecode(readAll(path), 0, 4000 - 316, 120, 316); });
+        const auto [decoder, floor2] = bench::sideBySide(
+            15, [&] { readers::JpegPicture::fromBytes(bench::readWhole(path)).value().decodeTopLeft(QSize(316, 120)); },
+            [&] { libraryDecode(bench::readWhole(path), 0, 4000 - 316, 120, 316); });
         std::printf("  of which the reading and decoding on their own: %.1f ms; the library %.1f ms\n", decoder,
                     floor2);
     }
@@ -197,7 +167,7 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
     std::printf("while a 24-megapixel progressive photo turned half round decodes (%.0f ms, the load and first "
                 "paint %.1f ms): %zu events answered, median %.2f ms, slowest %.2f ms (target < 50 ms)\n",
-                decoded, firstPaint, answers.size(), answers.empty() ? 0.0 : medianOf(answers),
+                decoded, firstPaint, answers.size(), answers.empty() ? 0.0 : bench::medianOf(answers),
                 answers.empty() ? 0.0 : *std::max_element(answers.begin(), answers.end()));
     return 0;
 }
