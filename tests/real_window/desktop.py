@@ -26,22 +26,69 @@ def wait_for(what, condition, timeout=15.0):
 class Desktop:
     def __init__(self, width=1600, height=1100):
         self.processes = []
+        self.logs = tempfile.TemporaryDirectory(prefix="orvanta-desktop-")
+        try:
+            self._start(width, height)
+        except BaseException:
+            self.close()
+            raise
+
+    def _start(self, width, height):
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
-            pass_fds=[write_end], stderr=subprocess.DEVNULL)
+            pass_fds=[write_end], stderr=self._log("xvfb"))
         os.close(write_end)
         self.processes.append(xvfb)
         with os.fdopen(read_end) as pipe:
-            self.display = ":" + pipe.readline().strip()
+            number = pipe.readline().strip()
+        if not number:
+            raise AssertionError("Xvfb did not start: " + self._read_log("xvfb"))
+        self.display = ":" + number
         self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", NO_AT_BRIDGE="0")
         self.env.pop("QT_SCALE_FACTOR", None)
-        self.processes.append(subprocess.Popen(["openbox"], env=self.env, stderr=subprocess.DEVNULL))
+        # On a busy machine the server may take a moment after naming its
+        # display before it takes clients; a window manager that starts too
+        # early gives up, and then nothing honours the window's size hints.
+        wait_for("the X server on " + self.display, self._accepts_clients)
+        self._start_window_manager()
         self.processes.append(subprocess.Popen(
             ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=self.env,
             stderr=subprocess.DEVNULL))
         time.sleep(1.0)
+
+    def _log(self, name):
+        return open(os.path.join(self.logs.name, name + ".log"), "ab")
+
+    def _read_log(self, name):
+        with open(os.path.join(self.logs.name, name + ".log"), errors="replace") as log:
+            return log.read()
+
+    def _accepts_clients(self):
+        return subprocess.run(["xdpyinfo"], env=self.env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL).returncode == 0
+
+    def _window_manager_running(self):
+        """A window manager that manages the screen names itself on the root window."""
+        found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                               capture_output=True, text=True).stdout
+        return "window id" in found
+
+    def _start_window_manager(self):
+        for _ in range(3):
+            openbox = subprocess.Popen(["openbox"], env=self.env, stderr=self._log("openbox"))
+            self.processes.append(openbox)
+            try:
+                wait_for("openbox to manage the screen",
+                         lambda: openbox.poll() is not None or self._window_manager_running())
+            except AssertionError:
+                break
+            if openbox.poll() is None:
+                return
+            self.processes.remove(openbox)
+            time.sleep(0.5)
+        raise AssertionError("openbox does not manage the screen: " + self._read_log("openbox"))
 
     def close(self):
         for process in reversed(self.processes):
@@ -50,6 +97,8 @@ class Desktop:
                 process.wait(5)
             except subprocess.TimeoutExpired:
                 process.kill()
+        self.processes = []
+        self.logs.cleanup()
 
     def run(self, *command):
         return subprocess.run(command, env=self.env, check=True, capture_output=True, text=True).stdout
