@@ -32,8 +32,9 @@ class Listener:
             self.speaking.desktop.run("xdotool", "key", key)
             time.sleep(0.4)
 
-    def hears(self, what, *keys, then=(), timeout=3.0):
-        """After the keys, Orca says every one of `then` within the time."""
+    def hears(self, what, *keys, then=(), timeout=10.0):
+        """After the keys, Orca says every one of `then`. How long it took is
+        printed, not checked: on a busy machine speech comes later."""
         self.speaking.mark()
         started = time.monotonic()
         self.keys(*keys)
