@@ -195,7 +195,9 @@ void PictureExactnessTest::unreadableOrientationShowsAsStored()
 void PictureExactnessTest::progressiveBeyondTheDecoderMemory()
 {
     // 24 megapixels at 4:4:4: the whole picture's coefficients, 6 bytes a
-    // pixel, are more than the decoder may hold.
+    // pixel, are more than the decoder holds for a picture shown from its
+    // top. Turned by its orientation, the photo's bottom rows come first and
+    // the whole picture is held after all.
     const QImage tile = fixtures::photoLike(QSize(700, 400));
     JpegRecipe recipe;
     recipe.progressive = true;
@@ -210,13 +212,18 @@ void PictureExactnessTest::progressiveBeyondTheDecoderMemory()
         }
     });
     QVERIFY(std::size_t(6000) * 4000 * 6 > readers::DecoderMemoryLimit);
-    const auto picture = readers::JpegPicture::fromBytes(bytes);
-    QVERIFY2(picture.ok(), qPrintable(picture.error()));
-    const auto shown = picture.value().decodeTopLeft(Pane);
-    QVERIFY2(shown.ok(), qPrintable(shown.error()));
-    const QString difference
-        = fixtures::firstDifference(shown.value(), fixtures::uprightTopLeft(fixtures::wholeDecode(bytes), 1, Pane));
-    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    const QImage whole = fixtures::wholeDecode(bytes);
+    for (const int orientation : {1, 3, 6}) {
+        const QByteArray file = orientation == 1 ? bytes : fixtures::withExifOrientation(bytes, orientation);
+        const auto picture = readers::JpegPicture::fromBytes(file);
+        QVERIFY2(picture.ok(), qPrintable(picture.error()));
+        const auto shown = picture.value().decodeTopLeft(Pane);
+        QVERIFY2(shown.ok(), qPrintable(QStringLiteral("orientation %1: %2").arg(orientation).arg(shown.error())));
+        const QString difference
+            = fixtures::firstDifference(shown.value(), fixtures::uprightTopLeft(whole, orientation, Pane));
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("orientation %1: %2").arg(orientation).arg(difference)));
+    }
 }
 
 QTEST_MAIN(PictureExactnessTest)

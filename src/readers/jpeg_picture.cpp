@@ -149,12 +149,15 @@ int decodePart(const QByteArray &bytes, QRect part, const std::atomic<bool> *can
     }
     prepare(info, trap, bytes);
     jpeg_read_header(&info, TRUE);
-    if (jpeg_has_multiple_scans(&info) && part.top() == 0) {
-        topRows = withTopRowsOnly(bytes, info, part.bottom() + 1);
+    if (jpeg_has_multiple_scans(&info)) {
+        if (part.top() == 0)
+            topRows = withTopRowsOnly(bytes, info, part.bottom() + 1);
         if (!topRows.isEmpty()) {
             jpeg_abort_decompress(&info);
             useBytes(info, topRows);
             jpeg_read_header(&info, TRUE);
+        } else {
+            info.mem->max_memory_to_use = long(WholePictureMemoryLimit);
         }
     }
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;

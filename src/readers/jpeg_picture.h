@@ -15,6 +15,14 @@ namespace readers {
 // The most a decoder may hold for one picture, as Qt allows for an image.
 inline constexpr std::size_t DecoderMemoryLimit = std::size_t(128) * 1024 * 1024;
 
+// A picture of several scans whose shown part does not start at its top
+// (a progressive photo turned by its orientation) is held whole in
+// coefficients: 6 bytes a pixel at 4:4:4, 3 at 4:2:0. This much holds
+// about 170 megapixels at 4:4:4, as an image viewer would hold the whole
+// decoded picture; the load's bits-against-blocks check has already
+// refused a small file that claims a huge picture.
+inline constexpr std::size_t WholePictureMemoryLimit = std::size_t(1024) * 1024 * 1024;
+
 // A JPEG file read whole, its header checked. The image data are decoded
 // only when asked for, and only the part that will be shown.
 class JpegPicture {
