@@ -13,7 +13,11 @@ namespace {
 
 // Sooner, and a screen reader still holds the old texts.
 constexpr int SettleMs = 150;
-constexpr int StepMs = 100;
+// A screen reader that finds two focus events waiting drops the older one,
+// and then the focus seems never to have left the control. It may still be
+// working through the events of a large change (opening Info sends some
+// thirty), so the way back waits until it has surely taken the first.
+constexpr int StepMs = 400;
 
 void sendFocus(QWidget *widget)
 {
