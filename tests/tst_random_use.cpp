@@ -148,11 +148,22 @@ struct Session {
     }
 
     // The same screen whatever came before, so that two readings of the
-    // heap compare what is kept, not what happens to be on show.
+    // heap compare what is kept, not what happens to be on show. The list
+    // is dropped down and painted on the way: the first time it is painted
+    // open it gets its own backing store, 631 x 368 pixels (0.9 MiB) kept
+    // for good, and a walk may first paint it open only after the first
+    // reading.
     void settle()
     {
         if (form.Button4.Caption() == u"Выход")
             tk::Application().Dispatch([this] { form.Button4Click(); });
+        tk::Application().Dispatch([this] { form.Button3Click(); });
+        tk::Application().Dispatch([this] { form.Button1Click(); });
+        tk::Application().Dispatch([this] { form.Button1Click(); });
+        form.ComboBox1.DropDown();
+        QCoreApplication::processEvents();
+        form.ComboBox1.ListWidget()->window()->repaint();
+        form.ComboBox1.CloseUp();
         tk::Application().Dispatch([this] { form.Button3Click(); });
         form.widget()->grab();
         QCoreApplication::processEvents();
