@@ -36,7 +36,8 @@ class Desktop:
     def _start(self, width, height):
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp",
+             "-noreset"],
             pass_fds=[write_end], stderr=self._log("xvfb"))
         os.close(write_end)
         self.processes.append(xvfb)
@@ -48,9 +49,12 @@ class Desktop:
         self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", NO_AT_BRIDGE="0")
         self.env.pop("QT_SCALE_FACTOR", None)
-        # On a busy machine the server may take a moment after naming its
-        # display before it takes clients; a window manager that starts too
-        # early gives up, and then nothing honours the window's size hints.
+        # An X server resets itself whenever its last client leaves, and a
+        # client that connects meanwhile is turned away (about one quick
+        # reconnection in a hundred here). The accessibility bus launcher
+        # connects and leaves at once; a window manager turned away gives up,
+        # and then nothing honours the window's size hints. Hence -noreset,
+        # and a server that answers before anything else starts.
         wait_for("the X server on " + self.display, self._accepts_clients)
         self._start_window_manager()
         self.processes.append(subprocess.Popen(
