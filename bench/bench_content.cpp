@@ -31,8 +31,6 @@
 #include <functional>
 #include <vector>
 
-#include <jpeglib.h>
-
 using namespace orvanta;
 
 namespace {
@@ -51,32 +49,6 @@ QImage photograph(int width, int height)
         }
     }
     return image;
-}
-
-// The floor: the decoder itself, the top-left of the picture only.
-int decodeTopLeft(const QByteArray &bytes, int maxWidth, int maxHeight, std::vector<unsigned char> &out)
-{
-    jpeg_decompress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size());
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_EXT_BGRX;
-    jpeg_start_decompress(&info);
-    JDIMENSION x = 0;
-    JDIMENSION width = std::min<JDIMENSION>(info.output_width, JDIMENSION(maxWidth));
-    if (width < info.output_width)
-        jpeg_crop_scanline(&info, &x, &width);
-    const int rows = int(std::min<JDIMENSION>(info.output_height, JDIMENSION(maxHeight)));
-    out.resize(std::size_t(info.output_width) * 4 * std::size_t(rows));
-    for (int y = 0; y < rows; ++y) {
-        JSAMPROW row = out.data() + std::size_t(y) * info.output_width * 4;
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_abort_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return rows;
 }
 
 long residentKiB()
@@ -144,11 +116,10 @@ int main(int argc, char *argv[])
         tk::Application().Dispatch([&] { form.ComboBox1Change(); });
         pane->grab();
     };
-    std::vector<unsigned char> pixels;
     const auto floorOfChoice = [&] {
         const QByteArray description = bench::readWhole(QStringLiteral("STANDART/1_1_2.txt"));
         const QByteArray picture = bench::readWhole(QStringLiteral("risunok/1_1_2_1.jpg"));
-        decodeTopLeft(picture, 316, 120, pixels);
+        bench::libraryDecode(picture, 0, 0, 316, 120);
         if (description.isEmpty())
             qFatal("no description");
     };
@@ -179,7 +150,7 @@ int main(int argc, char *argv[])
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     };
     const auto floorOfBig
-        = [&] { decodeTopLeft(bench::readWhole(QStringLiteral("risunok/big.jpg")), 316, 120, pixels); };
+        = [&] { bench::libraryDecode(bench::readWhole(QStringLiteral("risunok/big.jpg")), 0, 0, 316, 120); };
     loadBig();
     if (form.Image1.PictureSize() != QSize(6000, 4000) || pane->grab().toImage().pixel(100, 60) == 0)
         qFatal("the big picture was not shown");

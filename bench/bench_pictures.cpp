@@ -31,8 +31,6 @@
 #include <functional>
 #include <vector>
 
-#include <jpeglib.h>
-
 namespace {
 
 // Smooth shading with fine noise, made a row at a time.
@@ -47,29 +45,6 @@ QByteArray photo(int width, int height, const fixtures::JpegRecipe &recipe)
             rgb[2] = uchar(((x + y) * 128 / (width + height) + noise) & 255);
         }
     });
-}
-
-// The library alone: the part of the stored picture at (x, y), w x h.
-void libraryDecode(const QByteArray &bytes, int x, int y, int w, int h)
-{
-    jpeg_decompress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size());
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_EXT_BGRX;
-    jpeg_start_decompress(&info);
-    JDIMENSION left = JDIMENSION(x), width = JDIMENSION(w);
-    jpeg_crop_scanline(&info, &left, &width);
-    jpeg_skip_scanlines(&info, JDIMENSION(y));
-    std::vector<unsigned char> row(std::size_t(info.output_width) * 4);
-    for (int i = 0; i < h; ++i) {
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_read_scanlines(&info, rows, 1);
-    }
-    jpeg_abort_decompress(&info);
-    jpeg_destroy_decompress(&info);
 }
 
 } // namespace
@@ -121,7 +96,7 @@ int main(int argc, char *argv[])
         const QString path = QStringLiteral("risunok/%1.jpg").arg(QLatin1String(name));
         const QByteArray bytes = bench::readWhole(path);
         const auto [choice, floor] = bench::sideBySide(
-            9, [&] { choose(path); }, [&] { libraryDecode(bench::readWhole(path), 0, 0, 316, 120); });
+            9, [&] { choose(path); }, [&] { bench::libraryDecode(bench::readWhole(path), 0, 0, 316, 120); });
         std::printf("24-megapixel progressive photo at %s (%lld bytes), chosen until drawn: %.1f ms; "
                     "the library reading every scan: %.1f ms; ratio %.2f\n",
                     label, qint64(bytes.size()), choice, floor, choice / floor);
@@ -131,13 +106,13 @@ int main(int argc, char *argv[])
         // Turned a quarter clockwise: the upright top-left 316 x 120 is the
         // stored picture's bottom-left 120 x 316.
         const auto [choice, floor] = bench::sideBySide(
-            15, [&] { choose(path); }, [&] { libraryDecode(bench::readWhole(path), 0, 4000 - 316, 120, 316); });
+            15, [&] { choose(path); }, [&] { bench::libraryDecode(bench::readWhole(path), 0, 4000 - 316, 120, 316); });
         std::printf("24-megapixel camera photo turned by EXIF orientation 6, chosen until drawn: %.1f ms; "
                     "the library skipping to its bottom rows: %.1f ms; ratio %.2f\n",
                     choice, floor, choice / floor);
         const auto [decoder, floor2] = bench::sideBySide(
             15, [&] { readers::JpegPicture::fromBytes(bench::readWhole(path)).value().decodeTopLeft(QSize(316, 120)); },
-            [&] { libraryDecode(bench::readWhole(path), 0, 4000 - 316, 120, 316); });
+            [&] { bench::libraryDecode(bench::readWhole(path), 0, 4000 - 316, 120, 316); });
         std::printf("  of which the reading and decoding on their own: %.1f ms; the library %.1f ms\n", decoder,
                     floor2);
     }

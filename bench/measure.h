@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What every benchmark measures with: medians of alternated runs, and a
-// file read whole without Qt's buffering in between.
+// What every benchmark measures with: medians of alternated runs, a file
+// read whole without Qt's buffering in between, and the decoder's floor.
 
 #include <QByteArray>
 #include <QString>
@@ -20,5 +20,9 @@ double medianOf(std::vector<double> values);
 std::pair<double, double> sideBySide(int rounds, const std::function<void()> &a, const std::function<void()> &b);
 
 QByteArray readWhole(const QString &path);
+
+// The floor of showing a picture: libjpeg-turbo alone decoding the part at
+// (x, y), w x h (cut to the picture), into BGRX rows.
+void libraryDecode(const QByteArray &bytes, int x, int y, int w, int h);
 
 } // namespace bench
