@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures.h"
 
+#include "jpeg_recipes.h"
+
 #include "catalogue/catalogue_entries.h"
 #include "readers/code_page_1251.h"
 
@@ -19,33 +21,21 @@ namespace fixtures {
 QByteArray jpeg(const QImage &source, JpegKind kind, int quality)
 {
     const QImage image = source.convertToFormat(QImage::Format_RGB888);
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char *buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(image.width());
-    info.image_height = JDIMENSION(image.height());
     const bool gray = kind == JpegKind::Gray;
     const bool cmyk = kind == JpegKind::Cmyk || kind == JpegKind::AdobeCmyk;
-    info.input_components = gray ? 1 : cmyk ? 4 : 3;
-    info.in_color_space = gray ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, quality, TRUE);
-    if (kind == JpegKind::Progressive)
-        jpeg_simple_progression(&info);
-    if (cmyk)
-        info.write_Adobe_marker = kind == JpegKind::AdobeCmyk;
-    jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(std::size_t(image.width()) * 4);
-    for (int y = 0; y < image.height(); ++y) {
+    const auto configure = [&](jpeg_compress_struct &info) {
+        jpeg_set_quality(&info, quality, TRUE);
+        if (kind == JpegKind::Progressive)
+            jpeg_simple_progression(&info);
+        if (cmyk)
+            info.write_Adobe_marker = kind == JpegKind::AdobeCmyk;
+    };
+    const auto row = [&](int y, unsigned char *samples) {
         const uchar *rgb = image.constScanLine(y);
         for (int x = 0; x < image.width(); ++x) {
             const int r = rgb[3 * x], g = rgb[3 * x + 1], b = rgb[3 * x + 2];
             if (gray) {
-                row[x] = uchar(qGray(r, g, b));
+                samples[x] = uchar(qGray(r, g, b));
             } else if (cmyk) {
                 const int k = 255 - std::max({r, g, b});
                 const int c = k == 255 ? 0 : (255 - r - k) * 255 / (255 - k);
@@ -53,21 +43,22 @@ QByteArray jpeg(const QImage &source, JpegKind kind, int quality)
                 const int yy = k == 255 ? 0 : (255 - b - k) * 255 / (255 - k);
                 const int values[4] = {c, m, yy, k};
                 for (int i = 0; i < 4; ++i)
-                    row[4 * x + i] = uchar(kind == JpegKind::AdobeCmyk ? 255 - values[i] : values[i]);
+                    samples[4 * x + i] = uchar(kind == JpegKind::AdobeCmyk ? 255 - values[i] : values[i]);
             } else {
-                row[3 * x] = uchar(r);
-                row[3 * x + 1] = uchar(g);
-                row[3 * x + 2] = uchar(b);
+                samples[3 * x] = uchar(r);
+                samples[3 * x + 1] = uchar(g);
+                samples[3 * x + 2] = uchar(b);
             }
         }
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(size));
-    std::free(buffer);
-    return bytes;
+    };
+    return compressRows(image.width(), image.height(),
+                        gray       ? 1
+                            : cmyk ? 4
+                                   : 3,
+                        gray       ? JCS_GRAYSCALE
+                            : cmyk ? JCS_CMYK
+                                   : JCS_RGB,
+                        configure, row);
 }
 
 QByteArray solidJpeg(int width, int height, QColor color, JpegKind kind)

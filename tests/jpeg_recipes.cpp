@@ -14,8 +14,9 @@
 
 namespace fixtures {
 
-QByteArray encodeJpegRows(int width, int height, const JpegRecipe &recipe,
-                          const std::function<void(int y, unsigned char *rgb)> &row)
+QByteArray compressRows(int width, int height, int components, int inputColorSpace,
+                        const std::function<void(jpeg_compress_struct &)> &configure,
+                        const std::function<void(int y, unsigned char *samples)> &row)
 {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
@@ -26,30 +27,15 @@ QByteArray encodeJpegRows(int width, int height, const JpegRecipe &recipe,
     jpeg_mem_dest(&info, &buffer, &size);
     info.image_width = JDIMENSION(width);
     info.image_height = JDIMENSION(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    info.input_components = components;
+    info.in_color_space = J_COLOR_SPACE(inputColorSpace);
     jpeg_set_defaults(&info);
-    if (recipe.gray)
-        jpeg_set_colorspace(&info, JCS_GRAYSCALE);
-    jpeg_set_quality(&info, recipe.quality, TRUE);
-    info.comp_info[0].h_samp_factor = recipe.hSample;
-    info.comp_info[0].v_samp_factor = recipe.vSample;
-    info.arith_code = recipe.arithmetic;
-    info.restart_in_rows = recipe.restartRows;
-    std::vector<jpeg_scan_info> scans;
-    if (recipe.progressive) {
-        jpeg_simple_progression(&info);
-    } else if (recipe.scanPerComponent) {
-        for (int c = 0; c < info.num_components; ++c)
-            scans.push_back({1, {c, 0, 0, 0}, 0, 63, 0, 0});
-        info.scan_info = scans.data();
-        info.num_scans = int(scans.size());
-    }
+    configure(info);
     jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> rgb(std::size_t(width) * 3);
+    std::vector<unsigned char> samples(std::size_t(width) * std::size_t(components));
     for (int y = 0; y < height; ++y) {
-        row(y, rgb.data());
-        JSAMPROW rows[1] = {rgb.data()};
+        row(y, samples.data());
+        JSAMPROW rows[1] = {samples.data()};
         jpeg_write_scanlines(&info, rows, 1);
     }
     jpeg_finish_compress(&info);
@@ -57,6 +43,30 @@ QByteArray encodeJpegRows(int width, int height, const JpegRecipe &recipe,
     QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(size));
     std::free(buffer);
     return bytes;
+}
+
+QByteArray encodeJpegRows(int width, int height, const JpegRecipe &recipe,
+                          const std::function<void(int y, unsigned char *rgb)> &row)
+{
+    std::vector<jpeg_scan_info> scans; // read by the compressor until it ends
+    const auto configure = [&](jpeg_compress_struct &info) {
+        if (recipe.gray)
+            jpeg_set_colorspace(&info, JCS_GRAYSCALE);
+        jpeg_set_quality(&info, recipe.quality, TRUE);
+        info.comp_info[0].h_samp_factor = recipe.hSample;
+        info.comp_info[0].v_samp_factor = recipe.vSample;
+        info.arith_code = recipe.arithmetic;
+        info.restart_in_rows = recipe.restartRows;
+        if (recipe.progressive) {
+            jpeg_simple_progression(&info);
+        } else if (recipe.scanPerComponent) {
+            for (int c = 0; c < info.num_components; ++c)
+                scans.push_back({1, {c, 0, 0, 0}, 0, 63, 0, 0});
+            info.scan_info = scans.data();
+            info.num_scans = int(scans.size());
+        }
+    };
+    return compressRows(width, height, 3, JCS_RGB, configure, row);
 }
 
 QByteArray encodeJpeg(const QImage &source, const JpegRecipe &recipe)

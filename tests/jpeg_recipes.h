@@ -12,6 +12,8 @@
 
 #include <functional>
 
+struct jpeg_compress_struct;
+
 namespace fixtures {
 
 struct JpegRecipe {
@@ -35,6 +37,14 @@ QByteArray encodeJpeg(const QImage &image, const JpegRecipe &recipe);
 // written. `row(y, rgb)` fills 3 * width bytes.
 QByteArray encodeJpegRows(int width, int height, const JpegRecipe &recipe,
                           const std::function<void(int y, unsigned char *rgb)> &row);
+
+// What every encoder above and in fixtures.h comes down to: libjpeg-turbo
+// compressing rows of `components` samples a pixel in the colour space
+// `inputColorSpace` (a J_COLOR_SPACE); `configure` sets what its defaults
+// leave open.
+QByteArray compressRows(int width, int height, int components, int inputColorSpace,
+                        const std::function<void(jpeg_compress_struct &)> &configure,
+                        const std::function<void(int y, unsigned char *samples)> &row);
 
 // The same file with an EXIF segment that gives this orientation (1 to 8),
 // in Intel or Motorola byte order.
