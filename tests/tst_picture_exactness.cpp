@@ -23,6 +23,19 @@ QByteArray corpusFile(const QString &name)
     return file.readAll();
 }
 
+// Where the pane shown from the file differs from the top-left of the
+// whole picture decoded and stood upright; empty when they are the same.
+QString paneDifference(const QByteArray &bytes, const QImage &whole, int orientation)
+{
+    const auto picture = readers::JpegPicture::fromBytes(bytes);
+    if (!picture.ok())
+        return QStringLiteral("refused when loaded: ") + picture.error();
+    const auto shown = picture.value().decodeTopLeft(Pane);
+    if (!shown.ok())
+        return QStringLiteral("not shown: ") + shown.error();
+    return fixtures::firstDifference(shown.value(), fixtures::uprightTopLeft(whole, orientation, Pane));
+}
+
 JpegRecipe sampled(int h, int v)
 {
     JpegRecipe recipe;
@@ -103,12 +116,7 @@ void PictureExactnessTest::shownAsTheWholeDecodes()
     QFETCH(int, orientation);
     const QImage whole = fixtures::wholeDecode(bytes);
     QVERIFY(!whole.isNull());
-    const auto picture = readers::JpegPicture::fromBytes(bytes);
-    QVERIFY2(picture.ok(), qPrintable(picture.error()));
-    const auto shown = picture.value().decodeTopLeft(Pane);
-    QVERIFY2(shown.ok(), qPrintable(shown.error()));
-    const QString difference
-        = fixtures::firstDifference(shown.value(), fixtures::uprightTopLeft(whole, orientation, Pane));
+    const QString difference = paneDifference(bytes, whole, orientation);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
@@ -152,10 +160,7 @@ void PictureExactnessTest::turnedByExif()
     const auto picture = readers::JpegPicture::fromBytes(bytes);
     QVERIFY2(picture.ok(), qPrintable(picture.error()));
     QCOMPARE(picture.value().size(), orientation >= 5 ? whole.size().transposed() : whole.size());
-    const auto shown = picture.value().decodeTopLeft(Pane);
-    QVERIFY2(shown.ok(), qPrintable(shown.error()));
-    const QString difference
-        = fixtures::firstDifference(shown.value(), fixtures::uprightTopLeft(whole, orientation, Pane));
+    const QString difference = paneDifference(bytes, whole, orientation);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
@@ -183,12 +188,7 @@ void PictureExactnessTest::unreadableOrientationShowsAsStored()
 {
     QFETCH(QByteArray, bytes);
     const bool turned = QByteArray(QTest::currentDataTag()).contains("still found");
-    const auto picture = readers::JpegPicture::fromBytes(bytes);
-    QVERIFY(picture.ok());
-    const auto shown = picture.value().decodeTopLeft(Pane);
-    QVERIFY(shown.ok());
-    const QString difference = fixtures::firstDifference(
-        shown.value(), fixtures::uprightTopLeft(fixtures::wholeDecode(bytes), turned ? 6 : 1, Pane));
+    const QString difference = paneDifference(bytes, fixtures::wholeDecode(bytes), turned ? 6 : 1);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
@@ -215,12 +215,7 @@ void PictureExactnessTest::progressiveBeyondTheDecoderMemory()
     const QImage whole = fixtures::wholeDecode(bytes);
     for (const int orientation : {1, 3, 6}) {
         const QByteArray file = orientation == 1 ? bytes : fixtures::withExifOrientation(bytes, orientation);
-        const auto picture = readers::JpegPicture::fromBytes(file);
-        QVERIFY2(picture.ok(), qPrintable(picture.error()));
-        const auto shown = picture.value().decodeTopLeft(Pane);
-        QVERIFY2(shown.ok(), qPrintable(QStringLiteral("orientation %1: %2").arg(orientation).arg(shown.error())));
-        const QString difference
-            = fixtures::firstDifference(shown.value(), fixtures::uprightTopLeft(whole, orientation, Pane));
+        const QString difference = paneDifference(file, whole, orientation);
         QVERIFY2(difference.isEmpty(),
                  qPrintable(QStringLiteral("orientation %1: %2").arg(orientation).arg(difference)));
     }
