@@ -11,7 +11,7 @@ import subprocess
 import sys
 import time
 
-from desktop import CAPTION, Desktop, wait_for
+from desktop import CAPTION, Desktop, Program, wait_for
 
 EXIT = (595, 410)
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvanta"
@@ -90,39 +90,29 @@ class Picture:
         return found
 
 
-class Window:
-    """A program's top-level window on the desktop, found by its caption."""
+class Window(Program):
+    """The program's window started by any command, Wine's too, and found by
+    its caption; driven as the test desktop drives the Linux program."""
 
     def __init__(self, desktop, command, cwd, env):
         self.desktop = desktop
         self.process = subprocess.Popen(command, cwd=cwd, env=env)
-        self.id = wait_for("the window captioned " + repr(CAPTION), self._find, timeout=60)
+        # Wine takes its time to start a program.
+        self.window = wait_for("the window captioned " + repr(CAPTION), self._find_window, timeout=60)
         time.sleep(1.5)
 
-    def _find(self):
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^ ORVANTA [|]{5} "],
-                               env=self.desktop.env, capture_output=True, text=True).stdout.split()
-        return found[0] if found else None
-
     def geometry(self):
-        info = self.desktop.run("xwininfo", "-id", self.id)
+        info = self.desktop.run("xwininfo", "-id", self.window)
         values = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
         return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
                 int(values["Width"]), int(values["Height"]))
 
-    def client_size(self):
-        return self.geometry()[2:]
-
     def keys(self, *keys):
-        self.desktop.run("xdotool", "windowactivate", "--sync", self.id)
+        self.desktop.run("xdotool", "windowactivate", "--sync", self.window)
         for key in keys:
             self.desktop.run("xdotool", "key", "--clearmodifiers", key)
             time.sleep(0.4)
         time.sleep(0.6)
-
-    def click(self, x, y):
-        self.desktop.run("xdotool", "mousemove", "--window", self.id, str(x), str(y), "click", "1")
-        time.sleep(0.3)
 
     def shot(self, path):
         """The client area as the screen shows it, with a list dropped down over it."""
@@ -132,12 +122,7 @@ class Window:
         return Picture(path)
 
     def exit_code(self, timeout=30):
-        return self.process.wait(timeout)
-
-    def kill(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
+        return super().exit_code(timeout)
 
 
 # The same walk in both windows: the first question, a recommendation
