@@ -16,10 +16,14 @@ step() {
     echo "== $* ($(($(date +%s) - started)) s)"
 }
 
-step "Qt for Windows (built once, then reused)"
-qt=$("$here/build-qt.sh" "$work" | tail -n 1)
+# Qt and the decoder for Windows are kept in the user's cache folder, outside
+# any clone, so another clone on this machine reuses them; ORVANTA_CACHE
+# moves it.
+cache="${ORVANTA_CACHE:-${XDG_CACHE_HOME:-${HOME:-$work}/.cache}/orvanta}/windows"
+step "Qt for Windows (built once into $cache, then reused)"
+qt=$("$here/build-qt.sh" "$cache" | tail -n 1)
 step "libjpeg-turbo for Windows"
-jpeg=$("$here/build-jpeg.sh" "$work" | tail -n 1)
+jpeg=$("$here/build-jpeg.sh" "$cache" | tail -n 1)
 
 step "The build-time tools and the Linux program, for the build machine"
 cmake -S "$root" -B "$work/host" -G Ninja -DCMAKE_BUILD_TYPE=Release >"$work/host-configure.log"
