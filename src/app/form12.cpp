@@ -2,6 +2,7 @@
 #include "app/form12.h"
 
 #include "app/picture_words.h"
+#include "app/spoken.h"
 #include "catalogue/catalogue_entries.h"
 #include "catalogue/picture_description.h"
 #include "questionnaire/question_texts.h"
@@ -57,10 +58,10 @@ TForm12::TForm12()
 
     Button2.setBounds(345, 80, 50, 20);
     Button2.setCaption(QStringLiteral("Нет"));
-    Button2.OnClick = [this] { Button2Click(); };
+    Button2.OnClick = [this] { act(Action::No); };
     Button1.setBounds(240, 80, 50, 20);
     Button1.setCaption(QStringLiteral("Да"));
-    Button1.OnClick = [this] { Button1Click(); };
+    Button1.OnClick = [this] { act(Action::Yes); };
 
     ComboBox1.setBounds(0, 45, 631, 22);
     ComboBox1.setItemHeight(16);
@@ -68,7 +69,7 @@ TForm12::TForm12()
     ComboBox1.setItems(catalogueEntries());
     ComboBox1.setVisible(false);
     ComboBox1.setAccessibleName(QStringLiteral("Каталог стандартов"));
-    ComboBox1.OnChange = [this] { ComboBox1Change(); };
+    ComboBox1.OnChange = [this] { act(Action::Choice); };
 
     Memo1.setBounds(0, 5, 631, 15);
     Memo1.setAccessibleName(QStringLiteral("Общая информация и учебные задачи"));
@@ -78,15 +79,15 @@ TForm12::TForm12()
 
     Button3.setBounds(570, 370, 50, 20);
     Button3.setCaption(QStringLiteral("Сброс"));
-    Button3.setHint(QStringLiteral("Сброс в исходное состояние"));
-    Button3.OnClick = [this] { Button3Click(); };
+    Button3.setHint(ResetHint);
+    Button3.OnClick = [this] { act(Action::Reset); };
     Button4.setBounds(570, 310, 50, 20);
     Button4.setCaption(QStringLiteral("Инфо"));
-    Button4.setHint(QStringLiteral("Общая информация и учебные задачи"));
-    Button4.OnClick = [this] { Button4Click(); };
+    Button4.setHint(InfoHint);
+    Button4.OnClick = [this] { act(Action::Info); };
     Button5.setBounds(570, 400, 50, 20);
     Button5.setCaption(QStringLiteral("Выход"));
-    Button5.setHint(QStringLiteral("Закрыть окно"));
+    Button5.setHint(ExitHint);
     Button5.OnClick = [this] { Button5Click(); };
 
     Memo2.setBounds(0, 110, 631, 186);
@@ -94,9 +95,9 @@ TForm12::TForm12()
 
     Button6.setBounds(570, 340, 50, 20);
     Button6.setCaption(QStringLiteral("Рис"));
-    Button6.setHint(QStringLiteral("Просмотр рисунков по очереди"));
+    Button6.setHint(PictureHint);
     Button6.setVisible(false);
-    Button6.OnClick = [this] { Button6Click(); };
+    Button6.OnClick = [this] { act(Action::Picture); };
 
     Stack({&Bevel3, &Bevel4, &Label1, &Label2, &Label3, &Label4, &Label5, &Image1, &Image2},
           {&Button2, &Button1, &ComboBox1, &Memo1, &StatusBar1, &Button3, &Button4, &Button5, &Memo2, &Button6});

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "app/unit12.h"
+#include "app/window_events.h"
+#include "app/window_view.h"
 #include "toolkit/bevel.h"
 #include "toolkit/button.h"
 #include "toolkit/combo_box.h"
@@ -56,7 +58,30 @@ public:
     void ComboBox1Change(); // catalogue_choice.cpp: a standard chosen in the catalogue
     void Button6Click(); // illustrations.cpp: the next picture
 
+    // What the window shows, in words (window_view.cpp).
+    WindowView view() const;
+
+    // What happened, for whoever listens (window_events.h): sent after each
+    // user action and each replay, never by the handlers themselves.
+    WindowEvents &events() { return events_; }
+
+    // Puts the window where these answers lead from the first question, as
+    // if the user pressed «Сброс» and then the answers (true for «Да»):
+    // through the same handlers, leaving Info first if it is open. Stops at
+    // a recommendation; the answers left over are ignored.
+    void replay(const QList<bool> &answers);
+    // Chooses a catalogue row as the user would, while the catalogue is on
+    // screen; false when it is not, or the row is not in the list.
+    bool chooseEntry(const QString &entry);
+
 private:
+    // A user's action: its handler, then what it changed told as events
+    // (window_actions.cpp).
+    enum class Action { Yes, No, Reset, Info, Choice, Picture };
+    void act(Action action);
+    void runHandler(Action action);
+    void tell(Action action, const WindowView &before);
+
     void showQuestion(int q); // question_display.cpp
     void showFourLineQuestion(); // question_display.cpp
     void recommend(const QString &recommendation); // answers.cpp
@@ -65,7 +90,8 @@ private:
 
     // A screen reader hears what each action changed (screen_reader.cpp).
     void describeForScreenReader();
-    QString questionAreaText() const;
+
+    WindowEvents events_;
 };
 
 } // namespace orvanta

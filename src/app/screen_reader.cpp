@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form12.h"
+#include "app/spoken.h"
 
 #include <QStringList>
 
@@ -18,52 +19,67 @@ QString sentences(std::initializer_list<QString> parts)
     return said.join(u' ');
 }
 
-} // namespace
-
 // The question area as one text: the question with the hint lines shown
 // under it, or the recommendation. The blanks that line up the hints'
 // dashes on screen are not read out.
-QString TForm12::questionAreaText() const
+QString questionAreaText(const WindowView &view)
 {
-    if (!Label5.Caption().isEmpty())
-        return Label5.Caption();
+    if (view.atRecommendation())
+        return view.recommendation;
     QStringList lines;
-    for (const tk::TLabel *line : {&Label1, &Label2, &Label3, &Label4}) {
-        if (line->Visible())
-            lines << line->Caption().simplified();
-    }
+    for (const QString &line : view.lines)
+        lines << line.simplified();
     return lines.join(u' ');
 }
 
-// A screen reader presents the focused control with its description, so
-// each control's description carries what a sighted user reads around it.
-// The control that keeps the focus through an action also carries what
-// the action changed, since a screen reader hears nothing of the labels.
-void TForm12::describeForScreenReader()
+} // namespace
+
+SpokenDescriptions spokenDescriptions(const WindowView &view, Focus focus, const QString &pictureInWords,
+                                      const QString &pictureCount)
 {
-    const bool info = Memo1.Visible();
-    const bool standardShown = Memo2.Visible() && Memo2.Top() == 70;
-    const QString news = info ? QStringLiteral("Открыты общая информация и учебные задачи") : questionAreaText();
-    const auto withNews = [&](const tk::TControl &control, const QString &own) {
-        return control.Focused() ? sentences({own, news}) : own;
+    const bool info = view.screen == Screen::Info;
+    const QString news = info ? QStringLiteral("Открыты общая информация и учебные задачи") : questionAreaText(view);
+    const auto withNews = [&](Focus control, const QString &own) {
+        return focus == control ? sentences({own, news}) : own;
     };
 
-    Button1.setAccessibleDescription(info ? QString() : questionAreaText());
-    Button2.setAccessibleDescription(info ? QString() : questionAreaText());
-    Button3.setAccessibleDescription(withNews(Button3, Button3.Hint()));
-    Button4.setAccessibleDescription(
-        info ? sentences({Button4.Focused() ? news : QString(), QStringLiteral("Вернуться к вопросам")})
-             : withNews(Button4, Button4.Hint()));
+    SpokenDescriptions said;
+    said.yes = info ? QString() : questionAreaText(view);
+    said.no = said.yes;
+    said.reset = withNews(Focus::Reset, ResetHint);
+    said.info = info ? sentences({focus == Focus::Info ? news : QString(), QStringLiteral("Вернуться к вопросам")})
+                     : withNews(Focus::Info, InfoHint);
 
     QString nextPicture;
-    if (Button6.Caption().startsWith(QStringLiteral("Рис.")))
-        nextPicture = QStringLiteral("следующий рисунок %1 из %2").arg(Button6.Caption().mid(4), PictureCount);
-    Button6.setAccessibleDescription(
-        sentences({Button6.Hint() + QStringLiteral(": ") + nextPicture,
-                   Button6.Focused() ? QStringLiteral("Сейчас: ") + Image1.AccessibleName() : QString()}));
+    if (view.pictureButton.startsWith(QStringLiteral("Рис.")))
+        nextPicture = QStringLiteral("следующий рисунок %1 из %2").arg(view.pictureButton.mid(4), pictureCount);
+    said.picture = sentences({PictureHint + QStringLiteral(": ") + nextPicture,
+                              focus == Focus::Picture ? QStringLiteral("Сейчас: ") + pictureInWords : QString()});
 
-    ComboBox1.setAccessibleDescription(
-        sentences({Label5.Caption(), ComboBox1.Focused() && standardShown ? Image1.AccessibleName() : QString()}));
+    const bool standardShown = view.screen == Screen::Catalogue;
+    said.catalogue
+        = sentences({view.recommendation, focus == Focus::Catalogue && standardShown ? pictureInWords : QString()});
+    return said;
+}
+
+void TForm12::describeForScreenReader()
+{
+    Focus focus = Focus::Other;
+    const std::pair<const tk::TControl *, Focus> controls[] = {
+        {&Button1, Focus::Yes},  {&Button2, Focus::No},      {&Button3, Focus::Reset},
+        {&Button4, Focus::Info}, {&Button6, Focus::Picture}, {&ComboBox1, Focus::Catalogue},
+    };
+    for (const auto &[control, which] : controls) {
+        if (control->Focused())
+            focus = which;
+    }
+    const SpokenDescriptions said = spokenDescriptions(view(), focus, Image1.AccessibleName(), PictureCount);
+    Button1.setAccessibleDescription(said.yes);
+    Button2.setAccessibleDescription(said.no);
+    Button3.setAccessibleDescription(said.reset);
+    Button4.setAccessibleDescription(said.info);
+    Button6.setAccessibleDescription(said.picture);
+    ComboBox1.setAccessibleDescription(said.catalogue);
 }
 
 } // namespace orvanta
