@@ -12,4 +12,13 @@ TStatusBar::TStatusBar(QWidget *parent) : TControl(new QStatusBar(parent))
     bar->setFocusPolicy(Qt::NoFocus);
 }
 
+QString TStatusBar::SimpleText() const { return static_cast<QStatusBar *>(widget())->currentMessage(); }
+
+void TStatusBar::setSimpleText(const QString &text)
+{
+    auto *bar = static_cast<QStatusBar *>(widget());
+    bar->showMessage(text);
+    bar->setAccessibleDescription(text);
+}
+
 } // namespace tk

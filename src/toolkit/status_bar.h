@@ -5,10 +5,13 @@
 
 namespace tk {
 
-// An empty status bar along the window's bottom edge.
+// A status bar along the window's bottom edge, empty unless given a line.
 class TStatusBar : public TControl {
 public:
     explicit TStatusBar(QWidget *parent);
+
+    QString SimpleText() const;
+    void setSimpleText(const QString &text);
 };
 
 } // namespace tk

@@ -15,7 +15,8 @@ MAY_USE = {
     "questionnaire": {"questionnaire"},
     "catalogue": {"catalogue"},
     "app": {"app", "toolkit", "questionnaire", "catalogue", "readers"},
-    ".": {"app", "toolkit"},  # main.cpp
+    "gui": {"gui", "app", "toolkit", "questionnaire", "catalogue", "readers"},
+    ".": {"app", "toolkit", "gui"},  # main.cpp
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^/"]+)/[^"]+"', re.M)
 

@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/companions.h"
+
+#include "app/form12.h"
+#include "gui/walk_document.h"
+#include "gui/walk_record.h"
+#include "gui/walk_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QStandardPaths>
+
+namespace orvanta {
+
+namespace {
+
+const QString MenuHint = QStringLiteral("Правая кнопка мыши или Shift+F10 — ход решения, шаг назад…");
+
+QString programVersion()
+{
+    const QString product = qApp->property("productVersion").toString();
+    return product.isEmpty() ? QCoreApplication::applicationVersion() : product;
+}
+
+QAction *newAction(QObject *parent, const QString &text, const QKeySequence &shortcut)
+{
+    auto *action = new QAction(text, parent);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    return action;
+}
+
+} // namespace
+
+Companions::Companions(TForm12 &form, QObject *parent)
+    : QObject(parent), form_(form), record_(new WalkRecord(form.events(), this)),
+      showWalk_(newAction(this, QStringLiteral("Ход решения"), QKeySequence(Qt::CTRL | Qt::Key_H))),
+      stepBack_(newAction(this, QStringLiteral("Шаг назад"), QKeySequence(Qt::CTRL | Qt::Key_Z))),
+      copy_(newAction(this, QStringLiteral("Копировать ход решения"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C))),
+      save_(newAction(this, QStringLiteral("Сохранить ход решения…"), QKeySequence(Qt::CTRL | Qt::Key_S))),
+      print_(newAction(this, QStringLiteral("Печать хода решения…"), QKeySequence(Qt::CTRL | Qt::Key_P)))
+{
+    form_.widget()->addActions(actions());
+    connect(showWalk_, &QAction::triggered, this, &Companions::openWalkWindow);
+    connect(stepBack_, &QAction::triggered, this, &Companions::stepBackNow);
+    connect(copy_, &QAction::triggered, this, &Companions::copyWalk);
+    connect(save_, &QAction::triggered, this, &Companions::askAndSaveWalk);
+    connect(print_, &QAction::triggered, this, &Companions::printWalk);
+    connect(&form_.events(), &WindowEvents::viewChanged, this, &Companions::update);
+    connect(record_, &WalkRecord::changed, this, &Companions::update);
+    qApp->installEventFilter(this);
+    update();
+}
+
+Companions::~Companions()
+{
+    qApp->removeEventFilter(this);
+    delete walkWindow_;
+}
+
+QList<QAction *> Companions::actions() const { return {showWalk_, stepBack_, copy_, save_, print_}; }
+
+void Companions::update()
+{
+    const WindowView view = form_.view();
+    const Walk &walk = record_->current();
+    QString where;
+    switch (view.screen) {
+    case Screen::Question:
+    case Screen::FourLineQuestion:
+        where = QStringLiteral("Вопрос %1").arg(walk.steps.size() + 1);
+        break;
+    case Screen::Recommendation:
+    case Screen::Catalogue:
+        where = QStringLiteral("Рекомендация");
+        break;
+    case Screen::Info:
+        where = QStringLiteral("Общая информация");
+        break;
+    }
+    form_.StatusBar1.setSimpleText(where + QStringLiteral(" · ") + MenuHint);
+    stepBack_->setEnabled(view.screen != Screen::Info && !walk.steps.isEmpty());
+    const bool something = !record_->toHandIn().isEmpty();
+    copy_->setEnabled(something);
+    save_->setEnabled(something);
+    print_->setEnabled(something);
+}
+
+void Companions::replay(const QList<bool> &answers) { form_.replay(answers); }
+
+void Companions::stepBackNow()
+{
+    update();
+    if (stepBack_->isEnabled())
+        replay(record_->answersForStepBack());
+}
+
+void Companions::openWalkWindow()
+{
+    if (!walkWindow_) {
+        walkWindow_ = new WalkWindow(*record_);
+        walkWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
+        walkWindow_->addWindowActions({stepBack_, copy_, save_, print_});
+        walkWindow_->replay = [this](const QList<bool> &answers) { replay(answers); };
+        walkWindow_->open = [this](const QList<bool> &answers, const QString &entry) {
+            if (!answers.isEmpty())
+                replay(answers);
+            form_.chooseEntry(entry);
+        };
+        // Beside the main window where the screen has room, not over it.
+        const QRect main = form_.widget()->frameGeometry();
+        const QRect screen = form_.widget()->screen()->availableGeometry();
+        const int left = main.right() + 8 + walkWindow_->width() <= screen.right()
+            ? main.right() + 8
+            : screen.right() - walkWindow_->width();
+        walkWindow_->move(std::max(screen.left(), left), main.top());
+    }
+    walkWindow_->show();
+    walkWindow_->raise();
+    walkWindow_->activateWindow();
+}
+
+void Companions::copyWalk()
+{
+    const WalkDocument document(record_->toHandIn(), QDateTime::currentDateTime(), programVersion());
+    QGuiApplication::clipboard()->setText(document.plainText());
+}
+
+bool Companions::saveWalk(const QString &path)
+{
+    const WalkDocument document(record_->toHandIn(), QDateTime::currentDateTime(), programVersion());
+    const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+    const QString failure = writeWholeFile(path, pdf ? document.pdf() : document.plainText().toUtf8());
+    if (failure.isEmpty())
+        return true;
+    QMessageBox::warning(QApplication::activeWindow() ? QApplication::activeWindow() : form_.widget(),
+                         QStringLiteral("Орванта"), failure);
+    return false;
+}
+
+void Companions::askAndSaveWalk()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString chosenFilter;
+    const QString path
+        = QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Сохранить ход решения"),
+                                       QDir(folder).filePath(QStringLiteral("Ход решения.txt")),
+                                       QStringLiteral("Текст (*.txt);;PDF (*.pdf)"), &chosenFilter);
+    if (path.isEmpty())
+        return;
+    QString withSuffix = path;
+    if (!path.contains(u'.'))
+        withSuffix += chosenFilter.contains(QStringLiteral("pdf")) ? QStringLiteral(".pdf") : QStringLiteral(".txt");
+    saveWalk(withSuffix);
+}
+
+void Companions::printWalk()
+{
+    QPrinter printer;
+    printer.setDocName(QStringLiteral("Ход решения"));
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Печать хода решения"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const WalkDocument document(record_->toHandIn(), QDateTime::currentDateTime(), programVersion());
+    document.print(&printer);
+}
+
+QMenu *Companions::menuFor(QWidget *under)
+{
+    update();
+    QMenu *menu = nullptr;
+    // Over a text pane the menu keeps the pane's own entries.
+    for (QWidget *widget = under; widget; widget = widget->parentWidget()) {
+        if (auto *edit = qobject_cast<QPlainTextEdit *>(widget)) {
+            menu = edit->createStandardContextMenu();
+            menu->addSeparator();
+            break;
+        }
+    }
+    if (!menu)
+        menu = new QMenu;
+    menu->addActions(actions());
+    return menu;
+}
+
+void Companions::showMenu(QWidget *under, const QPoint &globalPos)
+{
+    QMenu *menu = menuFor(under);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
+}
+
+bool Companions::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ContextMenu && event->type() != QEvent::KeyPress)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != form_.widget())
+        return false;
+    if (event->type() == QEvent::ContextMenu) {
+        auto *menuEvent = static_cast<QContextMenuEvent *>(event);
+        QPoint at = menuEvent->globalPos();
+        if (menuEvent->reason() == QContextMenuEvent::Keyboard) {
+            QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : widget;
+            at = focus->mapToGlobal(QPoint(focus->width() / 2, focus->height() / 2));
+        }
+        showMenu(widget, at);
+        return true;
+    }
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : widget;
+        showMenu(focus, focus->mapToGlobal(QPoint(focus->width() / 2, focus->height() / 2)));
+        return true;
+    }
+    return false;
+}
+
+} // namespace orvanta

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace orvanta {
+
+class TForm12;
+class WalkRecord;
+class WalkWindow;
+
+// What comes beside the designed window without changing it: its context
+// menu (right mouse button, the Menu key, Shift+F10) with shortcuts, a
+// line in its status bar, and the windows the menu opens, each built when
+// first opened.
+class Companions : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Companions(TForm12 &form, QObject *parent = nullptr);
+    ~Companions() override;
+
+    // The menu's entries, in order; an entry that cannot act now is
+    // disabled. For tests and the windows that share the shortcuts.
+    QList<QAction *> actions() const;
+    QAction *stepBackAction() const { return stepBack_; }
+    QAction *walkWindowAction() const { return showWalk_; }
+    QAction *copyAction() const { return copy_; }
+    QAction *saveAction() const { return save_; }
+    QAction *printAction() const { return print_; }
+
+    WalkRecord &record() const { return *record_; }
+    // The walk window, once opened.
+    WalkWindow *walkWindow() const { return walkWindow_; }
+
+    // The menu as it would open over this widget of the window.
+    QMenu *menuFor(QWidget *under);
+
+    // Saves the walk to hand in as text (.txt) or PDF (.pdf) without
+    // asking; on failure shows why and returns false.
+    bool saveWalk(const QString &path);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void update();
+    void openWalkWindow();
+    void stepBackNow();
+    void copyWalk();
+    void askAndSaveWalk();
+    void printWalk();
+    void replay(const QList<bool> &answers);
+    void showMenu(QWidget *under, const QPoint &globalPos);
+
+    TForm12 &form_;
+    WalkRecord *record_;
+    WalkWindow *walkWindow_ = nullptr; // owned; built when first opened
+    QAction *showWalk_;
+    QAction *stepBack_;
+    QAction *copy_;
+    QAction *save_;
+    QAction *print_;
+};
+
+} // namespace orvanta

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/window_view.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+namespace orvanta {
+
+class WindowEvents;
+
+// One answered question: the question as it was on screen, and the answer.
+struct WalkStep {
+    WindowView asked;
+    bool yes = false;
+
+    // The question's text with its hint lines, as one paragraph.
+    QString questionText() const;
+};
+
+// A walk through the questions: the answers, the recommendation it reached
+// and the standards opened from it.
+struct Walk {
+    QList<WalkStep> steps;
+    QString recommendation;
+    QStringList opened;
+
+    QList<bool> answers() const;
+    bool isEmpty() const { return steps.isEmpty() && recommendation.isEmpty(); }
+};
+
+// The walks of this session, kept from the window's events: the current
+// one, and the earlier ones that a Reset, Info or a what-if left behind.
+class WalkRecord : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WalkRecord(WindowEvents &events, QObject *parent = nullptr);
+
+    const Walk &current() const { return current_; }
+    const QList<Walk> &earlier() const { return earlier_; }
+
+    // The walk that a copy, a file or a print is made of: the current one,
+    // or the last earlier one while the current has no answer yet.
+    const Walk &toHandIn() const;
+
+    // Where a step back, a what-if and a resumed walk lead: the answers to
+    // replay. The record keeps the current walk among the earlier ones
+    // when a what-if or a resumed walk leaves it (a step back does not).
+    QList<bool> answersForStepBack() const;
+    QList<bool> answersForWhatIf(int walk, int step);
+    QList<bool> answersForResuming(int walk);
+
+    // A walk's index: 0 .. earlier().size() - 1 for the earlier ones,
+    // earlier().size() for the current one.
+    const Walk &walk(int index) const;
+    int currentIndex() const { return int(earlier_.size()); }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void startNewWalk();
+
+    Walk current_;
+    QList<Walk> earlier_;
+    bool replaying_ = false;
+};
+
+} // namespace orvanta

@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/walk_window.h"
+
+#include "catalogue/named_entries.h"
+#include "gui/walk_record.h"
+#include "questionnaire/question_texts.h"
+#include "questionnaire/question_tree.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace orvanta {
+
+namespace {
+
+// What each row stands for: its walk, and its step or standard.
+enum Role { WalkRole = Qt::UserRole, StepRole, EntryRole };
+constexpr int NoStep = -1;
+
+QString answerWord(bool yes) { return yes ? QStringLiteral("Да") : QStringLiteral("Нет"); }
+
+// The question a walk point asks, with its hint lines, as one paragraph.
+QString questionParagraph(int question)
+{
+    QStringList lines{questionText(question).simplified()};
+    if (question == 1)
+        return lines.first();
+    if (question == 2) {
+        for (int hint = 3; hint <= 5; ++hint)
+            lines << questionText(hint).simplified();
+    } else {
+        lines << questionText(question + 1).simplified() << questionText(question + 2).simplified();
+    }
+    return lines.join(u' ');
+}
+
+QString destinationOf(const QList<bool> &answers)
+{
+    const std::optional<WalkPoint> point = followAnswers(answers);
+    if (!point)
+        return {};
+    if (point->ended())
+        return QStringLiteral("рекомендация: %1").arg(point->recommendation);
+    return QStringLiteral("вопрос: %1").arg(questionText(point->question));
+}
+
+} // namespace
+
+WalkWindow::WalkWindow(WalkRecord &record, QWidget *parent)
+    : QWidget(parent, Qt::Window), record_(record), tree_(new QTreeWidget), leads_(new QLabel),
+      whatIf_(new QPushButton(QStringLiteral("А если «Нет»?"))),
+      resume_(new QPushButton(QStringLiteral("Продолжить этот ход"))),
+      openStandard_(new QPushButton(QStringLiteral("Открыть стандарт")))
+{
+    setWindowTitle(QStringLiteral("Ход решения — Орванта"));
+    setAccessibleName(QStringLiteral("Ход решения"));
+    tree_->setHeaderHidden(true);
+    tree_->setWordWrap(true);
+    tree_->setUniformRowHeights(false);
+    // Long questions wrap at the window's width instead of scrolling.
+    tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tree_->header()->setSectionResizeMode(QHeaderView::Stretch);
+    tree_->setAccessibleName(QStringLiteral("Вопросы и ответы"));
+    leads_->setWordWrap(true);
+    leads_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    whatIf_->setAccessibleDescription(QStringLiteral("Пройти этот шаг с другим ответом"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(whatIf_);
+    buttons->addWidget(resume_);
+    buttons->addWidget(openStandard_);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tree_, 1);
+    layout->addWidget(leads_);
+    layout->addLayout(buttons);
+    resize(560, 480);
+
+    connect(&record_, &WalkRecord::changed, this, &WalkWindow::rebuild);
+    connect(tree_, &QTreeWidget::currentItemChanged, this, &WalkWindow::selectionChanged);
+    connect(tree_, &QTreeWidget::itemActivated, this, &WalkWindow::activated);
+    connect(whatIf_, &QPushButton::clicked, this, &WalkWindow::runWhatIf);
+    connect(resume_, &QPushButton::clicked, this, &WalkWindow::runResume);
+    connect(openStandard_, &QPushButton::clicked, this, &WalkWindow::runOpen);
+    rebuild();
+}
+
+void WalkWindow::addWindowActions(const QList<QAction *> &actions) { addActions(actions); }
+
+void WalkWindow::rebuild()
+{
+    tree_->clear();
+    const int walks = record_.currentIndex() + 1;
+    QTreeWidgetItem *last = nullptr;
+    for (int index = 0; index < walks; ++index) {
+        const Walk &walk = record_.walk(index);
+        const bool current = index == record_.currentIndex();
+        auto *top = new QTreeWidgetItem(tree_);
+        top->setText(0, current ? QStringLiteral("Текущий ход") : QStringLiteral("Ход %1").arg(index + 1));
+        top->setData(0, WalkRole, index);
+        top->setData(0, StepRole, NoStep);
+        for (int step = 0; step < walk.steps.size(); ++step) {
+            auto *row = new QTreeWidgetItem(top);
+            row->setText(0,
+                         QStringLiteral("%1. %2 — %3")
+                             .arg(step + 1)
+                             .arg(walk.steps[step].questionText(), answerWord(walk.steps[step].yes)));
+            row->setData(0, WalkRole, index);
+            row->setData(0, StepRole, step);
+            if (current)
+                last = row;
+        }
+        if (current && walk.recommendation.isEmpty()) {
+            const std::optional<WalkPoint> now = followAnswers(walk.answers());
+            if (now && !now->ended()) {
+                auto *row = new QTreeWidgetItem(top);
+                row->setText(
+                    0, QStringLiteral("%1. %2 — ?").arg(walk.steps.size() + 1).arg(questionParagraph(now->question)));
+                row->setData(0, WalkRole, index);
+                row->setData(0, StepRole, NoStep);
+                if (!last)
+                    last = row;
+            }
+        }
+        if (!walk.recommendation.isEmpty()) {
+            auto *row = new QTreeWidgetItem(top);
+            row->setText(0, QStringLiteral("Рекомендация: %1").arg(walk.recommendation));
+            row->setData(0, WalkRole, index);
+            row->setData(0, StepRole, NoStep);
+            for (const QString &entry : entriesNamedBy(walk.recommendation)) {
+                auto *standard = new QTreeWidgetItem(row);
+                const bool opened = walk.opened.contains(entry);
+                standard->setText(0, entry.simplified() + (opened ? QStringLiteral(" (открыт)") : QString()));
+                standard->setData(0, WalkRole, index);
+                standard->setData(0, StepRole, NoStep);
+                standard->setData(0, EntryRole, entry);
+            }
+            row->setExpanded(true);
+            if (current)
+                last = row;
+        }
+        top->setExpanded(current);
+    }
+    if (last)
+        tree_->setCurrentItem(last);
+    selectionChanged();
+}
+
+void WalkWindow::selectionChanged()
+{
+    const QTreeWidgetItem *item = tree_->currentItem();
+    const int walkIndex = item ? item->data(0, WalkRole).toInt() : record_.currentIndex();
+    const int step = item ? item->data(0, StepRole).toInt() : NoStep;
+    const Walk &walk = record_.walk(walkIndex);
+
+    const bool onStep = step >= 0 && step < walk.steps.size();
+    whatIf_->setEnabled(onStep);
+    if (onStep) {
+        const bool other = !walk.steps[step].yes;
+        whatIf_->setText(QStringLiteral("А если «%1»?").arg(answerWord(other)));
+        QList<bool> answers = walk.answers().mid(0, step);
+        answers << other;
+        leads_->setText(QStringLiteral("Если ответить «%1»: %2").arg(answerWord(other), destinationOf(answers)));
+        whatIf_->setAccessibleDescription(leads_->text());
+    } else {
+        whatIf_->setText(QStringLiteral("А если…?"));
+        leads_->clear();
+    }
+    resume_->setEnabled(item && walkIndex != record_.currentIndex());
+    openStandard_->setEnabled(item && !item->data(0, EntryRole).toString().isEmpty());
+}
+
+void WalkWindow::runWhatIf()
+{
+    const QTreeWidgetItem *item = tree_->currentItem();
+    if (!item || !replay)
+        return;
+    const int step = item->data(0, StepRole).toInt();
+    if (step == NoStep)
+        return;
+    replay(record_.answersForWhatIf(item->data(0, WalkRole).toInt(), step));
+}
+
+void WalkWindow::runResume()
+{
+    const QTreeWidgetItem *item = tree_->currentItem();
+    if (!item || !replay)
+        return;
+    replay(record_.answersForResuming(item->data(0, WalkRole).toInt()));
+}
+
+void WalkWindow::runOpen()
+{
+    const QTreeWidgetItem *item = tree_->currentItem();
+    if (!item || !open)
+        return;
+    const QString entry = item->data(0, EntryRole).toString();
+    if (entry.isEmpty())
+        return;
+    const int walkIndex = item->data(0, WalkRole).toInt();
+    const QList<bool> answers
+        = walkIndex == record_.currentIndex() ? QList<bool>{} : record_.answersForResuming(walkIndex);
+    open(answers, entry);
+}
+
+void WalkWindow::activated(QTreeWidgetItem *item)
+{
+    if (!item)
+        return;
+    if (!item->data(0, EntryRole).toString().isEmpty())
+        runOpen();
+    else if (item->parent() == nullptr && item->data(0, WalkRole).toInt() != record_.currentIndex())
+        runResume();
+}
+
+} // namespace orvanta
