@@ -99,6 +99,18 @@ void PictureExactnessTest::shownAsTheWholeDecodes_data()
     QTest::newRow("CMYK") << fixtures::jpeg(wide, fixtures::JpegKind::Cmyk) << 1;
     QTest::newRow("Adobe CMYK") << fixtures::jpeg(wide, fixtures::JpegKind::AdobeCmyk) << 1;
 
+    // Files cut short: what there is, as the whole decode gives it, the
+    // rest filled in as the decoder fills it.
+    for (const bool progressive : {false, true}) {
+        JpegRecipe recipe = sampled(2, 2);
+        recipe.progressive = progressive;
+        const QByteArray whole = fixtures::encodeJpeg(fixtures::photoLike(QSize(700, 400)), recipe);
+        for (const int percent : {30, 45, 60, 75, 90}) {
+            QTest::addRow("%s, cut short at %d%%", progressive ? "progressive" : "baseline", percent)
+                << whole.left(whole.size() * percent / 100) << 1;
+        }
+    }
+
     // Sizes about the pane's and the units' edges.
     for (const QSize size : {QSize(317, 121), QSize(331, 135), QSize(200, 700), QSize(2000, 130), QSize(100, 50)}) {
         for (const bool progressive : {false, true}) {

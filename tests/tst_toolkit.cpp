@@ -70,7 +70,16 @@ void ToolkitTest::labelFitsItsCaption()
     tk::TLabel label(&window);
     label.setBounds(10, 10, 3, 16);
     label.setColor(Qt::black);
+    // The same caption in a label with room to spare: the fitted label
+    // must show all of its ink, not a pixel column less.
+    QWidget referenceWindow;
+    referenceWindow.resize(900, 60);
+    tk::TLabel reference(&referenceWindow);
+    reference.setBounds(10, 10, 3, 16);
+    reference.setColor(Qt::black);
     window.show();
+    referenceWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&referenceWindow));
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (const QString &caption : captions) {
         label.setCaption(caption);
@@ -82,6 +91,10 @@ void ToolkitTest::labelFitsItsCaption()
             continue;
         }
         QVERIFY2(first >= label.Left() && first <= label.Left() + 2, qPrintable(caption));
+        reference.setCaption(caption);
+        reference.widget()->resize(reference.Width() + 200, reference.Height());
+        const auto [referenceFirst, referenceLast] = inkedColumns(referenceWindow.grab().toImage(), Qt::black);
+        QCOMPARE(last - first, referenceLast - referenceFirst);
         // The ink spans the whole caption (at least 3 pixels a character in
         // an 11-pixel font), and ends within a pixel or two of the edge.
         QVERIFY2(last - first >= 3 * caption.size() && last < label.Left() + label.Width()
