@@ -27,7 +27,6 @@ using fixtures::JpegKind;
 
 namespace {
 
-enum class Mode { Question, Recommendation, Catalogue, Info };
 
 struct Session {
     fixtures::ContentFolder folder;
@@ -120,20 +119,28 @@ struct Session {
         }
     }
 
-    QList<Mode> modes() const
+    // What is wrong with the screen the window shows: its controls must
+    // agree with the one screen its view names. Empty when they agree.
+    QString screenDisagrees() const
     {
         const TForm12 &f = form;
-        QList<Mode> shown;
-        if (f.Button1.Visible() && f.Button1.Enabled() && !f.Memo1.Visible() && f.Label1.Visible()
-            && !f.ComboBox1.Visible() && f.Button4.Caption() == u"Инфо")
-            shown.append(Mode::Question);
-        if (f.ComboBox1.Visible() && !f.Button1.Visible() && f.Memo2.Top() == 110 && !f.Label5.Caption().isEmpty())
-            shown.append(Mode::Recommendation);
-        if (f.ComboBox1.Visible() && !f.Button1.Visible() && f.Memo2.Top() == 70 && !f.Label5.Caption().isEmpty())
-            shown.append(Mode::Catalogue);
-        if (f.Memo1.Visible() && !f.Memo2.Visible() && f.Button4.Caption() == u"Выход" && !f.Button3.Enabled())
-            shown.append(Mode::Info);
-        return shown;
+        const WindowView view = f.view();
+        bool agrees = false;
+        switch (view.screen) {
+        case Screen::Question:
+        case Screen::FourLineQuestion:
+            agrees = f.Button1.Visible() && f.Button1.Enabled() && f.Label1.Visible() && !f.ComboBox1.Visible()
+                && f.Button4.Caption() == u"Инфо" && view.question > 0;
+            break;
+        case Screen::Recommendation:
+        case Screen::Catalogue:
+            agrees = f.ComboBox1.Visible() && !f.Button1.Visible() && f.Memo2.Visible();
+            break;
+        case Screen::Info:
+            agrees = !f.Memo2.Visible() && f.Button4.Caption() == u"Выход" && !f.Button3.Enabled();
+            break;
+        }
+        return agrees ? QString() : QStringLiteral("the controls do not show the %1").arg(view.toString());
     }
 
     // A report names a missing file, or the decoder or the capacity about
@@ -216,12 +223,11 @@ void RandomUseTest::goodContentNeverReports()
                                 .arg(s)
                                 .arg(i)
                                 .arg(session.reports.join(u" | "), session.trail())));
-        QVERIFY2(session.modes().size() == 1,
-                 qPrintable(QStringLiteral("seed %1, event %2: %3 modes after %4")
-                                .arg(s)
-                                .arg(i)
-                                .arg(session.modes().size())
-                                .arg(session.trail())));
+        const QString disagreement = session.screenDisagrees();
+        QVERIFY2(disagreement.isEmpty(), qPrintable(QStringLiteral("seed %1, event %2: %3 after %4")
+                                                        .arg(s)
+                                                        .arg(i)
+                                                        .arg(disagreement, session.trail())));
     }
 }
 
@@ -239,7 +245,8 @@ void RandomUseTest::badContentNeverBreaksTheWindow()
         session.event();
         const QString where = QStringLiteral("seed %1, event %2 after %3").arg(s).arg(i).arg(session.trail());
         QCOMPARE(session.form.widget()->size(), QSize(632, 452));
-        QVERIFY2(session.modes().size() == 1, qPrintable(where + QStringLiteral(": not one screen mode")));
+        const QString disagreement = session.screenDisagrees();
+        QVERIFY2(disagreement.isEmpty(), qPrintable(where + QStringLiteral(": ") + disagreement));
         for (const QString &report : std::as_const(session.reports))
             QVERIFY2(session.reportIsDeserved(report), qPrintable(where + QStringLiteral(": ") + report));
         session.reports.clear();

@@ -67,27 +67,20 @@ void addModes()
 void verifyFirstQuestion(const Window &w)
 {
     const TForm12 &f = w.form;
-    QCOMPARE(f.Label1.Caption(), firstQuestion());
-    QCOMPARE(f.Label1.Left(), 180);
-    QVERIFY(f.Label1.Visible());
-    QVERIFY(!f.Label2.Visible() && !f.Label3.Visible() && !f.Label4.Visible());
-    QCOMPARE(f.Label5.Caption(), QString());
-    QVERIFY(f.Button1.Visible() && f.Button1.Enabled());
-    QVERIFY(f.Button2.Visible() && f.Button2.Enabled());
-    QVERIFY(f.Button3.Visible() && f.Button3.Enabled());
-    QCOMPARE(f.Button4.Caption(), QStringLiteral("Инфо"));
-    QVERIFY(f.Button5.Visible());
-    QVERIFY(!f.Button6.Visible());
-    QVERIFY(!f.ComboBox1.Visible());
-    QVERIFY(!f.Memo1.Visible());
-    QCOMPARE(f.Memo1.Height(), 15);
-    QVERIFY(f.Memo2.Visible());
-    QCOMPARE(f.Memo2.Top(), 110);
-    QCOMPARE(f.Memo2.Height(), 186);
+    WindowView firstQuestionShown;
+    firstQuestionShown.question = 1;
+    firstQuestionShown.lines = {firstQuestion()};
+    firstQuestionShown.pictureFile = Blank;
+    QCOMPARE(f.view(), firstQuestionShown);
     QCOMPARE(f.Memo2.Text(), QString());
-    QCOMPARE(f.Bevel3.Height(), 66);
-    QCOMPARE(f.Image1.FileName(), Blank);
     QCOMPARE(w.flags(), 0);
+    // Where the design puts what the view does not name.
+    QCOMPARE(f.Label1.Left(), 180);
+    QCOMPARE(f.Memo1.Height(), 15);
+    QCOMPARE(f.Memo2.widget()->geometry(), QRect(0, 110, 631, 186));
+    QCOMPARE(f.Bevel3.Height(), 66);
+    QVERIFY(f.Button1.Visible() && f.Button2.Visible() && f.Button5.Visible() && f.Memo2.Visible());
+    QCOMPARE(f.Button4.Caption(), QStringLiteral("Инфо"));
 }
 
 } // namespace

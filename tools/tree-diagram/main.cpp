@@ -69,12 +69,11 @@ struct ScreenState {
 
 ScreenState stateOf(const TForm12 &form)
 {
-    if (form.ComboBox1.Visible())
-        return {true, form.Label5.Caption()};
-    QString text = form.Label1.Caption();
+    const WindowView view = form.view();
+    if (view.atRecommendation())
+        return {true, view.recommendation};
     // The one question that takes four lines shows them all at once.
-    if (form.Label2.Visible())
-        text = QStringList{text, form.Label2.Caption(), form.Label3.Caption(), form.Label4.Caption()}.join(u' ');
+    const QString text = view.screen == Screen::FourLineQuestion ? view.lines.join(u' ') : view.lines.first();
     return {false, text, form.FieldComplete, form.HarmfulWhenIncomplete, form.HarmfulWhenComplete};
 }
 
