@@ -78,7 +78,10 @@ test)
     cmake --workflow --preset asan
 
     echo "== The whole suite"
-    exec cmake --workflow --preset test
+    cmake --workflow --preset test
+
+    echo "== The Debian package, installed and purged again"
+    exec ctest --preset deb
     ;;
 windows)
     # shellcheck disable=SC2086

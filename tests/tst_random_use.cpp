@@ -27,7 +27,6 @@ using fixtures::JpegKind;
 
 namespace {
 
-
 struct Session {
     fixtures::ContentFolder folder;
     TForm12 form;
@@ -224,10 +223,10 @@ void RandomUseTest::goodContentNeverReports()
                                 .arg(i)
                                 .arg(session.reports.join(u" | "), session.trail())));
         const QString disagreement = session.screenDisagrees();
-        QVERIFY2(disagreement.isEmpty(), qPrintable(QStringLiteral("seed %1, event %2: %3 after %4")
-                                                        .arg(s)
-                                                        .arg(i)
-                                                        .arg(disagreement, session.trail())));
+        QVERIFY2(
+            disagreement.isEmpty(),
+            qPrintable(
+                QStringLiteral("seed %1, event %2: %3 after %4").arg(s).arg(i).arg(disagreement, session.trail())));
     }
 }
 

@@ -408,10 +408,10 @@ void WalkTest::walkHandedIn()
     s.answer(parse(QStringLiteral("Нет Нет Нет Нет")));
     s.choose(catalogueEntries().indexOf(entriesNamedBy(recommendations::S51_52_55).constFirst()));
     const QDateTime when(QDate(2026, 12, 16), QTime(10, 5));
-    const WalkDocument document(s.companions.record().toHandIn(), when, QStringLiteral("1.04"));
+    const WalkDocument document(s.companions.record().toHandIn(), when, QStringLiteral("7.25"));
     const QString expected = QStringLiteral(
         "Ход решения\n"
-        "Орванта 1.04, 16 декабря 2026, 10:05\n"
+        "Орванта 7.25, 16 декабря 2026, 10:05\n"
         "\n"
         "1. Относится ли задача к задачам на измерение?\n"
         "   Ответ: Нет\n"

@@ -3,10 +3,11 @@
 # resource, the DLLs and plugins it runs with beside it, and the folder
 # that the zip and the installer are made of (tools/windows/build.sh).
 
-# The product version text, as the program itself gives it.
-file(STRINGS ${PROJECT_SOURCE_DIR}/src/app/version.h orvanta_version_line REGEX "ProductVersionText")
-string(REGEX REPLACE ".*\"(.*)\".*" "\\1" orvanta_product_version "${orvanta_version_line}")
-set(ORVANTA_PRODUCT_VERSION_TEXT "${orvanta_product_version}" CACHE INTERNAL "")
+# The versions the installer and its tests are made with, for
+# tools/windows/build.sh to read.
+file(WRITE ${CMAKE_BINARY_DIR}/packaging/version.sh
+     "version=${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}\n"
+     "product_version=${ORVANTA_PRODUCT_VERSION}\n")
 
 set(orvanta_ico ${CMAKE_BINARY_DIR}/packaging/orvanta.ico)
 set(orvanta_icon_pictures)

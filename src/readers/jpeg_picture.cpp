@@ -4,6 +4,7 @@
 #include "readers/jpeg_segments.h"
 #include "readers/orientation.h"
 
+#include <QLoggingCategory>
 #include <QRect>
 
 #include <algorithm>
@@ -42,9 +43,20 @@ void leaveIfCancelled(j_common_ptr info)
     }
 }
 
-// Warnings stay silent: a file cut short is filled in by the decoder and
-// shown as far as it goes.
-void ignoreMessage(j_common_ptr, int) {}
+// The decoder's warnings (a file cut short, which it fills in and which is
+// shown as far as it goes; a damaged marker it skips) are no errors: they
+// go to the "orvanta.jpeg" logging category, shown with
+// QT_LOGGING_RULES="orvanta.jpeg.info=true". Its trace messages are dropped.
+Q_LOGGING_CATEGORY(jpegLog, "orvanta.jpeg", QtWarningMsg)
+
+void logWarning(j_common_ptr info, int level)
+{
+    if (level >= 0 || !jpegLog().isInfoEnabled())
+        return;
+    char text[JMSG_LENGTH_MAX] = {};
+    info->err->format_message(info, text);
+    qCInfo(jpegLog, "%s", text);
+}
 
 void useBytes(jpeg_decompress_struct &info, const QByteArray &bytes)
 {
@@ -56,7 +68,7 @@ void prepare(jpeg_decompress_struct &info, ErrorTrap &trap, const QByteArray &by
 {
     info.err = jpeg_std_error(&trap.manager);
     trap.manager.error_exit = leaveOnError;
-    trap.manager.emit_message = ignoreMessage;
+    trap.manager.emit_message = logWarning;
     jpeg_create_decompress(&info);
     info.mem->max_memory_to_use = long(DecoderMemoryLimit);
     if (trap.cancelled) {

@@ -57,8 +57,8 @@ step "Unit and widget tests under Wine"
 (cd "$work/program" && ctest --output-on-failure --timeout 900 -j 1)
 
 step "The zip and the installer"
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=\([0-9]*\.[0-9]*\.[0-9]*\).*/\1/p' "$work/program/CMakeCache.txt")
-product_version=$(sed -n 's/^ORVANTA_PRODUCT_VERSION_TEXT:[A-Z]*=//p' "$work/program/CMakeCache.txt")
+# version and product_version, as the build wrote them.
+. "$work/program/packaging/version.sh"
 name="Orvanta-$version-win64"
 stage="$work/stage/$name"
 rm -rf "$work/stage"
@@ -100,6 +100,6 @@ makensis -V2 -INPUTCHARSET UTF8 -X"Target amd64-unicode" -DVERSION="$version.0" 
 ls -l "$work/$name.zip" "$work/$name.exe"
 
 step "The installer and the installed program under Wine, in a real window"
-"$here/window-test.sh" "$work" "$work/$name.exe" "$work/host"
+ORVANTA_PRODUCT_VERSION="$product_version" "$here/window-test.sh" "$work" "$work/$name.exe" "$work/host"
 
 step "Done: $work/$name.exe and $work/$name.zip"

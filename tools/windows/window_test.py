@@ -204,7 +204,7 @@ def install(desktop, env, installer, prefix):
 def registered(env):
     query = subprocess.run(["wine", "reg", "query", UNINSTALL_KEY, "/v", "DisplayVersion"], env=env,
                            capture_output=True, text=True)
-    return query.returncode == 0 and "1.04" in query.stdout
+    return query.returncode == 0 and os.environ["ORVANTA_PRODUCT_VERSION"] in query.stdout
 
 
 def uninstall(env, folder, prefix):
