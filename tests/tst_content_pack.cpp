@@ -99,6 +99,9 @@ private Q_SLOTS:
     void notationCheckFlags();
     void textsUseTheNotation();
     void textsFollowTheTypography();
+    void introductionNamesTheStandardsWithoutFormula();
+    void everyStandardIsRecommendedOrPointedTo();
+    void everyExampleEndsWithItsModel();
 };
 
 void ContentPackTest::everyFileAskedForIsThere()
@@ -337,6 +340,151 @@ void ContentPackTest::textsFollowTheTypography()
     for (const QString &f : faults)
         qWarning().noquote() << f;
     QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size()) + QStringLiteral(" faults, listed above")));
+}
+
+namespace {
+
+// The catalogue numbers a text names, as the introduction teaches to read
+// them: "2.4.3." a standard, "2.1." or "группы 2.1" a group, "1.1.1.+1.1.6."
+// and "2.2.2–2.2.4" a run of the catalogue, "стандарты 3 класса" a class
+// (but not "номера 4-го класса"). A name that matches no standard goes to
+// `unknown`.
+QSet<QString> standardsNamedIn(const QString &text, QStringList *unknown = nullptr)
+{
+    QStringList numbers; // in catalogue order, without the final point
+    for (const Standard &s : standards())
+        numbers.append(s.number.chopped(1));
+    QSet<QString> named;
+    const auto within = [&](const QString &prefix) {
+        QSet<QString> found;
+        for (const QString &n : numbers) {
+            if (n == prefix || n.startsWith(prefix + u'.'))
+                found.insert(n);
+        }
+        return found;
+    };
+    static const QRegularExpression name(QStringLiteral("(\\d+(?:\\.\\d+)+)\\.?(?:[-+–](\\d+(?:\\.\\d+)+)\\.?)?"));
+    for (auto it = name.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        const qsizetype from = numbers.indexOf(m.captured(1));
+        const qsizetype to = numbers.indexOf(m.captured(2));
+        QSet<QString> found;
+        if (!m.captured(2).isEmpty() && from >= 0 && to > from) {
+            for (qsizetype i = from; i <= to; ++i)
+                found.insert(numbers.at(i));
+        } else if (m.captured(2).isEmpty()) {
+            found = within(m.captured(1));
+        }
+        if (found.isEmpty() && unknown)
+            unknown->append(m.captured());
+        named.unite(found);
+    }
+    static const QRegularExpression wholeClass(QStringLiteral("стандарт\\S* (\\d)(?:-го)? класса"));
+    for (auto it = wholeClass.globalMatch(text); it.hasNext();)
+        named.unite(within(it.next().captured(1)));
+    return named;
+}
+
+QStringList introductionLines()
+{
+    const auto lines = readers::readTextLines(QStringLiteral("STANDART/введение.txt"));
+    return lines.ok() ? lines.value() : QStringList();
+}
+
+} // namespace
+
+// The introduction says which standards have no Su-Field formula; the
+// descriptions that say so must be exactly those.
+void ContentPackTest::introductionNamesTheStandardsWithoutFormula()
+{
+    static const QRegularExpression claim(QStringLiteral("У стандартов ([^:]*) вепольной формулы нет"));
+    QString claimed;
+    for (const QString &line : introductionLines()) {
+        const auto m = claim.match(line);
+        if (m.hasMatch())
+            claimed = m.captured(1);
+    }
+    QVERIFY2(!claimed.isEmpty(), "the introduction no longer says which standards have no formula");
+    QStringList without;
+    for (const Standard &s : standards()) {
+        const auto lines = readers::readTextLines(QStringLiteral("STANDART/%1.txt").arg(s.code));
+        if (lines.value().join(u'\n').contains(QStringLiteral("Вепольной формулы нет")))
+            without.append(s.number.chopped(1));
+    }
+    QStringList named = standardsNamedIn(claimed).values();
+    named.sort();
+    without.sort();
+    QCOMPARE(named.join(QStringLiteral(", ")), without.join(QStringLiteral(", ")));
+}
+
+// Each standard is reached: the window recommends it at the end of some
+// walk, or section 4 of the introduction tells when to open it. And every
+// number a recommendation names is in the catalogue.
+void ContentPackTest::everyStandardIsRecommendedOrPointedTo()
+{
+    tk::Application().setReportHook([](const QString &text) { QFAIL(qPrintable(text)); });
+    QSet<QString> recommendations;
+    QList<QList<bool>> open{{}};
+    while (!open.isEmpty()) {
+        const QList<bool> walk = open.takeLast();
+        QVERIFY2(walk.size() <= 20, "a walk does not end");
+        TForm12 form;
+        for (const bool yes : walk) {
+            if (yes)
+                form.Button1Click();
+            else
+                form.Button2Click();
+        }
+        if (form.ComboBox1.Visible()) {
+            recommendations.insert(form.Label5.Caption());
+            continue;
+        }
+        open.append(walk + QList<bool>{true});
+        open.append(walk + QList<bool>{false});
+    }
+    tk::Application().setReportHook({});
+
+    QSet<QString> reached;
+    QStringList unknown;
+    for (const QString &r : recommendations)
+        reached.unite(standardsNamedIn(r, &unknown));
+    QCOMPARE(unknown.join(QStringLiteral(", ")), QString());
+
+    // Section headings are written in capitals.
+    bool inSection4 = false;
+    for (const QString &line : introductionLines()) {
+        const bool heading = line == line.toUpper();
+        if (heading && line.startsWith(u"4. "))
+            inSection4 = true;
+        else if (heading && line.startsWith(u"5. "))
+            break;
+        else if (inSection4)
+            reached.unite(standardsNamedIn(line));
+    }
+    QStringList unreached;
+    for (const Standard &s : standards()) {
+        if (!reached.contains(s.number.chopped(1)))
+            unreached.append(s.number);
+    }
+    QCOMPARE(unreached.join(QStringLiteral(", ")), QString());
+}
+
+// The introduction's method compares one's own «Было:» with a standard's:
+// every example of every description ends with its own model line.
+void ContentPackTest::everyExampleEndsWithItsModel()
+{
+    QStringList bare;
+    for (const Standard &s : standards()) {
+        const QStringList lines = readers::readTextLines(QStringLiteral("STANDART/%1.txt").arg(s.code)).value();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (!lines.at(i).startsWith(u"Пример "))
+                continue;
+            const QString next = lines.value(i + 1);
+            if (!next.startsWith(u"Было: ") || !next.contains(u" Стало: "))
+                bare.append(s.number + u' ' + lines.at(i).section(u'.', 0, 0));
+        }
+    }
+    QCOMPARE(bare.join(QStringLiteral(", ")), QString());
 }
 
 QTEST_MAIN(ContentPackTest)

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "describe.h"
 #include "picture_model.h"
+#include "scene.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,6 +58,8 @@ private Q_SLOTS:
     void drawnAndWrittenModelsDiffer();
     void aModelStandsOnItsOwnInTheText_data();
     void aModelStandsOnItsOwnInTheText();
+    void wordsReadLinksAsTheIntroductionDoes_data();
+    void wordsReadLinksAsTheIntroductionDoes();
 };
 
 // Each illustration carries its model before and after in "# Было:" and
@@ -169,6 +173,45 @@ void ContentPicturesTest::aModelStandsOnItsOwnInTheText()
     QString got;
     QCOMPARE(findModel(line, formula, &got), found);
     QCOMPARE(got, comment);
+}
+
+// What a screen reader says of a picture reads each sign as the
+// introduction does; each row is a fragment drawn right of the "=>" arrow.
+void ContentPicturesTest::wordsReadLinksAsTheIntroductionDoes_data()
+{
+    QTest::addColumn<QString>("drawing");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("a field acts") << QStringLiteral("node f 200 38 П_маг\nnode b 260 86 В_1\nlink f -> b")
+                                  << QStringLiteral("П маг действует на В1");
+    QTest::newRow("a substance creates a field")
+        << QStringLiteral("node b 200 86 В_2\nnode p 260 38 П_2\nlink b -> p") << QStringLiteral("В2 создает поле П2");
+    QTest::newRow("a field between substances")
+        << QStringLiteral("node a 180 86 Ф_1\nnode f 230 38 П_маг\nnode b 280 86 Ф_2\nlink a -> f\nlink f -> b")
+        << QStringLiteral("Ф1 создает поле П маг; П маг действует на Ф2");
+    QTest::newRow("dashed") << QStringLiteral("node f 200 38 П\nnode b 260 86 В_1\nlink f --> b")
+                            << QStringLiteral("П недостаточно действует на В1");
+    QTest::newRow("wavy") << QStringLiteral("node b 200 86 В_2\nnode c 260 86 В_1\nlink b ~> c")
+                          << QStringLiteral("В2 вредно действует на В1");
+    QTest::newRow("two heads") << QStringLiteral("node b 200 86 В_1\nnode c 260 86 В_3\nlink b <-> c")
+                               << QStringLiteral("В1 взаимодействует с В3");
+    QTest::newRow("plain line") << QStringLiteral("node f 200 38 П\nnode b 260 86 В_1\nlink f - b")
+                                << QStringLiteral("П связано с В1");
+    QTest::newRow("a question mark beside В1")
+        << QStringLiteral("node b 200 64 В_1\ntext left 214 69 ?") << QStringLiteral("о В1 ничего не известно");
+    QTest::newRow("a question mark beside a linked В1")
+        << QStringLiteral("node b 200 64 В_1\ntext left 214 69 ?\nnode p 260 38 П_2\nlink b -> p")
+        << QStringLiteral("В1 создает поле П2; о В1 ничего не известно");
+}
+
+void ContentPicturesTest::wordsReadLinksAsTheIntroductionDoes()
+{
+    QFETCH(QString, drawing);
+    QFETCH(QString, after);
+    const QString source = QStringLiteral("size 316 120\ntext 158 16 Заголовок\nnode before 30 60 В_1\n"
+                                          "arrow => 100 60 130 60\n%1\ntext 158 111 Подпись\n")
+                               .arg(drawing);
+    QCOMPARE(describe(scene::parse(source)), QStringLiteral("Заголовок. До: В1. После: %1. Подпись.").arg(after));
 }
 
 QTEST_GUILESS_MAIN(ContentPicturesTest)

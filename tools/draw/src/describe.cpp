@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "describe.h"
 
+#include <QLineF>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -23,13 +25,17 @@ QString spoken(const scene::Runs &runs)
     return text.simplified();
 }
 
-QString verb(scene::LinkKind kind)
+bool isField(const QString &spoken) { return spoken.startsWith(u'П'); }
+
+// As the introduction reads the links: a substance that points at a field
+// creates it; everything else acts on what it points at.
+QString verb(scene::LinkKind kind, bool createsField)
 {
     switch (kind) {
     case scene::LinkKind::Action:
-        return QStringLiteral("действует на");
+        return createsField ? QStringLiteral("создает поле") : QStringLiteral("действует на");
     case scene::LinkKind::Insufficient:
-        return QStringLiteral("недостаточно действует на");
+        return createsField ? QStringLiteral("создает слабое поле") : QStringLiteral("недостаточно действует на");
     case scene::LinkKind::Harmful:
         return QStringLiteral("вредно действует на");
     case scene::LinkKind::Interaction:
@@ -41,10 +47,31 @@ QString verb(scene::LinkKind kind)
     return QStringLiteral("связано с");
 }
 
-// The links among the nodes on one side of the arrow, then the nodes that
-// stand alone.
-QString model(const scene::Scene &scene, const std::function<bool(double)> &onThisSide)
+// The node a mark on the drawing stands beside, if one is near enough.
+std::optional<std::size_t> nodeBeside(const scene::Scene &scene, QPointF at)
 {
+    constexpr double Near = 30;
+    std::optional<std::size_t> nearest;
+    double best = Near;
+    for (std::size_t i = 0; i < scene.items.size(); ++i) {
+        const auto *node = std::get_if<scene::Node>(&scene.items[i].what);
+        if (!node)
+            continue;
+        const double distance = QLineF(node->centre, at).length();
+        if (distance < best) {
+            best = distance;
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
+// The links among the nodes on one side of the arrow, then the nodes that
+// stand alone; a node marked "?" is one nothing is known about yet.
+QString model(const scene::Scene &scene, const std::set<std::size_t> &unknown,
+              const std::function<bool(double)> &onThisSide)
+{
+    const auto unknownPart = [](const QString &node) { return QStringLiteral("о %1 ничего не известно").arg(node); };
     QStringList parts;
     std::vector<bool> linked(scene.items.size(), false);
     for (const scene::Item &item : scene.items) {
@@ -55,12 +82,18 @@ QString model(const scene::Scene &scene, const std::function<bool(double)> &onTh
         const auto &to = std::get<scene::Node>(scene.items[link->to].what);
         if (!onThisSide(from.centre.x()))
             continue;
-        parts << spoken(from.label) + u' ' + verb(link->kind) + u' ' + spoken(to.label);
+        const QString source = spoken(from.label);
+        const QString target = spoken(to.label);
+        parts << source + u' ' + verb(link->kind, !isField(source) && isField(target)) + u' ' + target;
         linked[link->from] = linked[link->to] = true;
     }
     for (std::size_t i = 0; i < scene.items.size(); ++i) {
         const auto *node = std::get_if<scene::Node>(&scene.items[i].what);
-        if (node && !linked[i] && onThisSide(node->centre.x()))
+        if (!node || !onThisSide(node->centre.x()))
+            continue;
+        if (unknown.count(i))
+            parts << unknownPart(spoken(node->label));
+        else if (!linked[i])
             parts << spoken(node->label);
     }
     return parts.join(QStringLiteral("; "));
@@ -71,10 +104,17 @@ QString model(const scene::Scene &scene, const std::function<bool(double)> &onTh
 QString describe(const scene::Scene &scene)
 {
     QStringList texts;
+    std::set<std::size_t> unknown;
     std::optional<double> arrowFrom, arrowTo;
     for (const scene::Item &item : scene.items) {
-        if (const auto *text = std::get_if<scene::Text>(&item.what))
-            texts << spoken(text->runs);
+        if (const auto *text = std::get_if<scene::Text>(&item.what)) {
+            const QString words = spoken(text->runs);
+            const auto beside = words == u"?" ? nodeBeside(scene, text->baseline) : std::nullopt;
+            if (beside)
+                unknown.insert(*beside);
+            else
+                texts << words;
+        }
         const auto *arrow = std::get_if<scene::Arrow>(&item.what);
         if (arrow && arrow->kind == scene::LinkKind::Transition && !arrowFrom) {
             arrowFrom = arrow->points.front().x();
@@ -87,8 +127,8 @@ QString describe(const scene::Scene &scene)
     // marks on the drawing.
     QStringList parts{texts.front()};
     if (arrowFrom) {
-        const QString before = model(scene, [&](double x) { return x < *arrowFrom; });
-        const QString after = model(scene, [&](double x) { return x > *arrowTo; });
+        const QString before = model(scene, unknown, [&](double x) { return x < *arrowFrom; });
+        const QString after = model(scene, unknown, [&](double x) { return x > *arrowTo; });
         if (!before.isEmpty())
             parts << QStringLiteral("До: ") + before;
         if (!after.isEmpty())
