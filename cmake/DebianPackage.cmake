@@ -23,8 +23,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/orvanta/orvanta)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The dialog font with the classic metrics; the program falls back to
-# another font without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-liberation2")
+# another font without it. Qt's translations put its own texts (a text
+# pane's menu, the print and file dialogs) in Russian.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-liberation2, qt6-translations-l10n")
 
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "${CMAKE_BINARY_DIR}/")

@@ -32,7 +32,7 @@ set_target_properties(orvanta PROPERTIES WIN32_EXECUTABLE ON)
 
 # What the program loads at run time, from Qt and from the compiler.
 set(orvanta_runtime)
-foreach(module Core Gui Widgets)
+foreach(module Core Gui Widgets PrintSupport)
   list(APPEND orvanta_runtime $<TARGET_FILE:Qt6::${module}>)
 endforeach()
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
@@ -45,12 +45,17 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   list(APPEND orvanta_runtime ${found})
 endforeach()
 set(orvanta_platform_plugins $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
+# Qt's own texts in Russian (the text panes' menu, the print and file
+# dialogs): Debian's translations serve every platform.
+set(ORVANTA_QT_TRANSLATION /usr/share/qt6/translations/qtbase_ru.qm CACHE FILEPATH "Qt's Russian translation")
 set(orvanta_style_plugins $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
 
 # The build's own bin folder gets the same, and what the tests need too:
 # QtTest and the offscreen platform.
 add_custom_target(orvanta_runtime ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/bin/platforms ${CMAKE_BINARY_DIR}/bin/styles
+          ${CMAKE_BINARY_DIR}/bin/translations
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ORVANTA_QT_TRANSLATION} ${CMAKE_BINARY_DIR}/bin/translations
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${orvanta_runtime} $<TARGET_FILE:Qt6::Test>
           ${ORVANTA_UI_FONT_SOURCE} ${CMAKE_BINARY_DIR}/bin
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${orvanta_platform_plugins}
@@ -65,6 +70,7 @@ install(TARGETS orvanta RUNTIME DESTINATION .)
 install(FILES ${orvanta_runtime} ${ORVANTA_UI_FONT_SOURCE} DESTINATION .)
 install(FILES ${orvanta_platform_plugins} DESTINATION platforms)
 install(FILES ${orvanta_style_plugins} DESTINATION styles)
+install(FILES ${ORVANTA_QT_TRANSLATION} DESTINATION translations)
 install(DIRECTORY ${ORVANTA_CONTENT_DIR}/ DESTINATION .)
 
 set(ORVANTA_WINDOWS_LICENSES
