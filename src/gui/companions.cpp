@@ -195,11 +195,21 @@ QMenu *Companions::menuFor(QWidget *under)
     return menu;
 }
 
-void Companions::showMenu(QWidget *under, const QPoint &globalPos)
+void Companions::showMenu(QWidget *under, const QPoint &globalPos, bool byKeyboard)
 {
     QMenu *menu = menuFor(under);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(globalPos);
+    // Opened from the keyboard, the first entry is marked, as a screen
+    // reader and the arrow keys expect.
+    if (byKeyboard) {
+        for (QAction *action : menu->actions()) {
+            if (action->isEnabled() && !action->isSeparator()) {
+                menu->setActiveAction(action);
+                break;
+            }
+        }
+    }
 }
 
 bool Companions::eventFilter(QObject *watched, QEvent *event)
@@ -216,13 +226,13 @@ bool Companions::eventFilter(QObject *watched, QEvent *event)
             QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : widget;
             at = focus->mapToGlobal(QPoint(focus->width() / 2, focus->height() / 2));
         }
-        showMenu(widget, at);
+        showMenu(widget, at, menuEvent->reason() == QContextMenuEvent::Keyboard);
         return true;
     }
     auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
         QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : widget;
-        showMenu(focus, focus->mapToGlobal(QPoint(focus->width() / 2, focus->height() / 2)));
+        showMenu(focus, focus->mapToGlobal(QPoint(focus->width() / 2, focus->height() / 2)), true);
         return true;
     }
     return false;

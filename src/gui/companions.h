@@ -55,7 +55,7 @@ private:
     void askAndSaveWalk();
     void printWalk();
     void replay(const QList<bool> &answers);
-    void showMenu(QWidget *under, const QPoint &globalPos);
+    void showMenu(QWidget *under, const QPoint &globalPos, bool byKeyboard);
 
     TForm12 &form_;
     WalkRecord *record_;

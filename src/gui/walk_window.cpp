@@ -91,8 +91,20 @@ WalkWindow::WalkWindow(WalkRecord &record, QWidget *parent)
 
 void WalkWindow::addWindowActions(const QList<QAction *> &actions) { addActions(actions); }
 
+void WalkWindow::showEvent(QShowEvent *event)
+{
+    if (stale_)
+        rebuild();
+    QWidget::showEvent(event);
+}
+
 void WalkWindow::rebuild()
 {
+    // A hidden window is rebuilt when shown again: a screen reader is told
+    // of every row, and would be busy with rows nobody sees.
+    stale_ = !isVisible();
+    if (stale_)
+        return;
     tree_->clear();
     const int walks = record_.currentIndex() + 1;
     QTreeWidgetItem *last = nullptr;
@@ -170,6 +182,8 @@ void WalkWindow::selectionChanged()
         whatIf_->setText(QStringLiteral("А если…?"));
         leads_->clear();
     }
+    // A screen reader that comes to the tree hears the row it is on.
+    tree_->setAccessibleDescription(item ? item->text(0) : QString());
     resume_->setEnabled(item && walkIndex != record_.currentIndex());
     openStandard_->setEnabled(item && !item->data(0, EntryRole).toString().isEmpty());
 }

@@ -40,6 +40,9 @@ public:
     // print) so that their shortcuts work here too.
     void addWindowActions(const QList<QAction *> &actions);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void rebuild();
     void selectionChanged();
@@ -54,6 +57,7 @@ private:
     QPushButton *whatIf_;
     QPushButton *resume_;
     QPushButton *openStandard_;
+    bool stale_ = true;
 };
 
 } // namespace orvanta

@@ -109,6 +109,19 @@ def walk(speaking, binary, content):
         you.hears("to the answers and No", "shift+Tab", "shift+Tab", "space", then=[QUESTION_6])
         you.hears("Reset: the first question again", "Tab", "space", then=["Сброс", FIRST_QUESTION])
 
+        # The context menu, step back and the walk window, by keyboard alone.
+        you.hears("No from the first question", "shift+Tab", "space", then=[QUESTION_6])
+        you.hears("Shift+F10 opens the menu", "shift+F10", then=["Ход решения"])
+        you.hears("Step back: the first question again", "Down", "Return", then=[FIRST_QUESTION])
+        you.hears("No again", "space", then=[QUESTION_6])
+        you.hears("Ctrl+H: the walk window, on the answered step", "ctrl+h",
+                  then=["Ход решения", FIRST_QUESTION + " — Нет"])
+        you.hears("the what-if button says where the other answer leads", "Tab",
+                  then=["А если «Да»?", "Если ответить «Да»: вопрос: Доступна ли замена задачи"])
+        you.hears("closing the walk window returns to the main window", "alt+F4", then=["Нет"])
+        time.sleep(1.0)
+        you.hears("Reset from the main window", "Tab", "space", then=["Сброс", FIRST_QUESTION])
+
         for answer in ("shift+Tab", "shift+Tab", "space", "Tab", "space", "space", "shift+Tab", "space", "space"):
             you.keys(answer)
         time.sleep(1.0)
