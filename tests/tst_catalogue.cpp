@@ -6,6 +6,7 @@
 #include "toolkit/application.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QImage>
 #include <QTest>
@@ -67,6 +68,8 @@ class CatalogueTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // What a screen reader hears is worked out only while one listens.
+    void initTestCase() { QAccessible::setActive(true); }
     void selection_data();
     void selection();
     void blankRowsChangeNothing_data();

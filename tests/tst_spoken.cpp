@@ -8,6 +8,7 @@
 #include "questionnaire/recommendations.h"
 #include "toolkit/application.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -75,6 +76,8 @@ class SpokenTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // What a screen reader hears is worked out only while one listens.
+    void initTestCase() { QAccessible::setActive(true); }
     void whatTheFocusSays_data();
     void whatTheFocusSays();
     void renewedAfterEveryAction_data();

@@ -4,6 +4,7 @@
 #include "app/unit12.h"
 #include "app/window_events.h"
 #include "app/window_view.h"
+#include "toolkit/accessibility_focus.h"
 #include "toolkit/bevel.h"
 #include "toolkit/button.h"
 #include "toolkit/combo_box.h"
@@ -92,6 +93,7 @@ private:
     void describeForScreenReader();
 
     WindowEvents events_;
+    tk::ScreenReaderWatch screenReaderWatch_{[this] { describeForScreenReader(); }};
 };
 
 } // namespace orvanta

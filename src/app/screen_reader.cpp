@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form12.h"
 #include "app/spoken.h"
+#include "toolkit/accessibility_focus.h"
 
 #include <QStringList>
 
@@ -64,6 +65,11 @@ SpokenDescriptions spokenDescriptions(const WindowView &view, Focus focus, const
 
 void TForm12::describeForScreenReader()
 {
+    // Worked out only for a screen reader; one that starts later is told
+    // at once (screenReaderWatch_).
+    if (!tk::ScreenReaderActive())
+        return;
+    Image1.Describe();
     Focus focus = Focus::Other;
     const std::pair<const tk::TControl *, Focus> controls[] = {
         {&Button1, Focus::Yes},  {&Button2, Focus::No},      {&Button3, Focus::Reset},

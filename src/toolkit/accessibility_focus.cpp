@@ -46,10 +46,47 @@ QWidget *relayIn(QWidget *window)
 
 } // namespace
 
+namespace {
+
+// Whether the platform's accessibility is active, as Qt last told its
+// observers (tests tell it with QAccessible::setActive). Watching from the
+// program's start, so that no change is missed; it lives as long as the
+// program.
+struct ActivityObserver : QAccessible::ActivationObserver {
+    bool active = false;
+    ActivityObserver() { QAccessible::installActivationObserver(this); }
+    void accessibilityActiveChanged(bool nowActive) override { active = nowActive; }
+} activity;
+
+} // namespace
+
+bool ScreenReaderActive() { return activity.active || QAccessible::isActive(); }
+
+struct ScreenReaderWatch::Observer : QAccessible::ActivationObserver {
+    std::function<void()> started;
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active && started)
+            started();
+    }
+};
+
+ScreenReaderWatch::ScreenReaderWatch(std::function<void()> started) : observer_(new Observer)
+{
+    observer_->started = std::move(started);
+    QAccessible::installActivationObserver(observer_);
+}
+
+ScreenReaderWatch::~ScreenReaderWatch()
+{
+    QAccessible::removeActivationObserver(observer_);
+    delete observer_;
+}
+
 void RepeatFocusSoon()
 {
     static bool pending = false;
-    if (pending)
+    if (pending || !ScreenReaderActive())
         return;
     pending = true;
     QTimer::singleShot(SettleMs, qApp, [] {

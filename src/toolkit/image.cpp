@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/image.h"
 
+#include "toolkit/accessibility_focus.h"
+
 #include "readers/file_bytes.h"
 #include "readers/picture_file.h"
 #include "readers/picture_twin.h"
@@ -126,8 +128,17 @@ void TImage::LoadFromFile(const QString &path)
             sources.push_back({std::move(*twin), 2.0});
     }
     pane_->setSources(std::move(sources), path);
-    if (describer_)
-        setAccessibleName(describer_(path));
+    described_ = false;
+    if (ScreenReaderActive())
+        Describe();
+}
+
+void TImage::Describe()
+{
+    if (described_ || !describer_)
+        return;
+    setAccessibleName(describer_(pane_->fileName()));
+    described_ = true;
 }
 
 void TImage::setBuiltInPicture(const QString &resource, const QString &resource2x)

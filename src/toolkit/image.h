@@ -39,12 +39,17 @@ public:
 
     // Says in words what a loaded picture shows, for a screen reader: it
     // is given the file's name and its answer becomes the pane's name.
+    // It is asked only while a screen reader listens, or by Describe().
     using Describer = std::function<QString(const QString &fileName)>;
     void setDescriber(Describer describer) { describer_ = std::move(describer); }
+    // Names the pane by the describer's words for the picture it shows, if
+    // not done since the picture was loaded.
+    void Describe();
 
 private:
     PicturePane *pane_;
     Describer describer_;
+    bool described_ = true;
 };
 
 } // namespace tk

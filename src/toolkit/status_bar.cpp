@@ -17,8 +17,8 @@ QString TStatusBar::SimpleText() const { return static_cast<QStatusBar *>(widget
 void TStatusBar::setSimpleText(const QString &text)
 {
     auto *bar = static_cast<QStatusBar *>(widget());
-    bar->showMessage(text);
-    bar->setAccessibleDescription(text);
+    if (bar->currentMessage() != text)
+        bar->showMessage(text);
 }
 
 } // namespace tk
