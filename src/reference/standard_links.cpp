@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reference/standard_links.h"
+
+#include "reference/reference_pack.h"
+
+#include <QRegularExpression>
+
+namespace orvanta {
+
+namespace {
+
+const QString RelatedLineStart = QStringLiteral("Связанные стандарты:");
+
+} // namespace
+
+QList<StandardReference> standardReferences(const QString &line)
+{
+    // Not part of a longer number on either side: "12.1.1.1.5" is none.
+    static const QRegularExpression number(QStringLiteral(R"((?<![\d.])(\d\.\d\.\d{1,2}(?:\.\d)?)(\.)?(?![\d]))"));
+    static const QRegularExpression seeBefore(QStringLiteral(R"(\bсм\.\s*(?:стандарт\w*\s*)?$)"),
+                                              QRegularExpression::UseUnicodePropertiesOption);
+    const bool relatedLine = line.trimmed().startsWith(RelatedLineStart);
+    QList<StandardReference> references;
+    for (auto match = number.globalMatch(line); match.hasNext();) {
+        const auto found = match.next();
+        StandardReference reference;
+        reference.start = found.capturedStart();
+        reference.length = found.capturedLength();
+        reference.code = found.captured(1);
+        reference.entry = entryOfCode(reference.code);
+        reference.pointer = relatedLine || seeBefore.match(line.left(reference.start)).hasMatch();
+        references.append(reference);
+    }
+    return references;
+}
+
+} // namespace orvanta
