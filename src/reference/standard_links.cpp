@@ -15,8 +15,9 @@ const QString RelatedLineStart = QStringLiteral("Связанные станда
 
 QList<StandardReference> standardReferences(const QString &line)
 {
-    // Not part of a longer number on either side: "12.1.1.1.5" is none.
-    static const QRegularExpression number(QStringLiteral(R"((?<![\d.])(\d\.\d\.\d{1,2}(?:\.\d)?)(\.)?(?![\d]))"));
+    // Not part of a longer number on either side: neither "12.1.1.1" nor
+    // "1.1.1.1.1" is one.
+    static const QRegularExpression number(QStringLiteral(R"((?<![\d.])(\d\.\d\.\d{1,2}(?:\.\d)?)(\.)?(?!\.?\d))"));
     static const QRegularExpression seeBefore(QStringLiteral(R"(\bсм\.\s*(?:стандарт\w*\s*)?$)"),
                                               QRegularExpression::UseUnicodePropertiesOption);
     const bool relatedLine = line.trimmed().startsWith(RelatedLineStart);

@@ -84,9 +84,13 @@ StandardsMap parseStandardsMap(const QString &data)
             map.faults.append(where + QStringLiteral("not understood: %1").arg(line));
         }
     }
+    QSet<QString> missing;
     for (const QString &code : codes) {
-        if (!groupsInData.contains(groupOfCode(code)))
-            map.faults.append(QStringLiteral("standard %1 is in no group of the map").arg(code));
+        const QString group = groupOfCode(code);
+        if (!groupsInData.contains(group) && !missing.contains(group)) {
+            missing.insert(group);
+            map.faults.append(QStringLiteral("group %1 of the catalogue is not on the map").arg(group));
+        }
     }
     return map;
 }

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fixtures.h"
+#include "reference/question_help.h"
+#include "reference/reference_pack.h"
+#include "reference/standard_links.h"
+#include "reference/standards_map.h"
+#include "reference/text_search.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace orvanta;
+
+namespace {
+
+// The introduction is the last of the texts.
+const QString Introduction = QStringLiteral("введение");
+
+QString nameOf(const QList<ReferenceText> &texts, int text)
+{
+    return texts.at(text).entry < 0 ? Introduction : texts.at(text).code;
+}
+
+} // namespace
+
+class ReferenceTest : public QObject {
+    Q_OBJECT
+
+private:
+    QList<ReferenceText> pack_;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(QDir::setCurrent(QStringLiteral(ORVANTA_CONTENT_DIR)));
+        pack_ = readReferenceTexts();
+        for (const ReferenceText &text : pack_)
+            QVERIFY2(text.failure.isEmpty(), qPrintable(text.failure));
+    }
+
+    void searchFindsWordsInAnyForm_data()
+    {
+        QTest::addColumn<QString>("query");
+        // The text a hit must come from, and a word its line must show
+        // highlighted; empty when nothing may be found.
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("highlighted");
+        QTest::newRow("case") << QStringLiteral("СИНТЕЗ ВЕПОЛЯ") << QStringLiteral("1.1.1") << QStringLiteral("Синтез");
+        QTest::newRow("ё asked, е written")
+            << QStringLiteral("жёсткость") << QStringLiteral("4.3.2") << QStringLiteral("жесткости");
+        QTest::newRow("е asked, ё written")
+            << QStringLiteral("все время остается") << QStringLiteral("2.2.6") << QStringLiteral("всё");
+        QTest::newRow("another form") << QStringLiteral("магнитной жидкостью") << QStringLiteral("2.4.3")
+                                      << QStringLiteral("жидкости");
+        QTest::newRow("plural of a title word") << QStringLiteral("электрореологические жидкости")
+                                                << QStringLiteral("2.4.12") << QStringLiteral("электрореологической");
+        QTest::newRow("being typed") << QStringLiteral("ферромагн") << QStringLiteral("2.4.1")
+                                     << QStringLiteral("ферромагнитным");
+        QTest::newRow("in the introduction")
+            << QStringLiteral("четырехстрочный вопрос") << Introduction << QStringLiteral("Четырехстрочный");
+        QTest::newRow("no match") << QStringLiteral("квантовый компьютер") << QString() << QString();
+        QTest::newRow("no words") << QStringLiteral(" .,- ") << QString() << QString();
+    }
+
+    void searchFindsWordsInAnyForm()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, text);
+        QFETCH(QString, highlighted);
+        const SearchIndex index(pack_);
+        const QList<SearchHit> hits = index.find(query);
+        if (text.isEmpty()) {
+            QCOMPARE(hits.size(), 0);
+            return;
+        }
+        bool found = false;
+        for (const SearchHit &hit : hits) {
+            if (nameOf(pack_, hit.text) != text)
+                continue;
+            for (const auto &[start, length] : hit.spans)
+                found = found || hit.lineText.mid(start, length) == highlighted;
+        }
+        QVERIFY2(found,
+                 qPrintable(QStringLiteral("%1 hits, none in %2 showing %3").arg(hits.size()).arg(text, highlighted)));
+        // Titles come first, the introduction last.
+        for (qsizetype i = 1; i < hits.size(); ++i) {
+            const bool title = hits.at(i).line < 0;
+            QVERIFY(!title || hits.at(i - 1).line < 0);
+            QVERIFY(pack_.at(hits.at(i).text).entry < 0 || pack_.at(hits.at(i - 1).text).entry >= 0);
+        }
+    }
+
+    void standardNumbersInALine_data()
+    {
+        QTest::addColumn<QString>("line");
+        // Each number found: code, "+" for one that sends the reader
+        // there, "?" for one that names no standard.
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("related standards")
+            << QStringLiteral("Связанные стандарты: 1.1.1., 2.4.10., 5.1.1.4.")
+            << QStringList{QStringLiteral("1.1.1+"), QStringLiteral("2.4.10+"), QStringLiteral("5.1.1.4+")};
+        QTest::newRow("see") << QStringLiteral("поле (см. 4.3.1.).") << QStringList{QStringLiteral("4.3.1+")};
+        QTest::newRow("see the standard")
+            << QStringLiteral("растет (см. стандарт 2.3.2.).") << QStringList{QStringLiteral("2.3.2+")};
+        QTest::newRow("in the text") << QStringLiteral("переходят к стандарту 1.1.3.; группа стандартов 5.1.1")
+                                     << QStringList{QStringLiteral("1.1.3"), QStringLiteral("5.1.1?")};
+        QTest::newRow("a group, a range") << QStringLiteral("Группа 1.1. Применить 2.4.2.-2.4.4.")
+                                          << QStringList{QStringLiteral("2.4.2"), QStringLiteral("2.4.4")};
+        QTest::newRow("no standard") << QStringLiteral("Связанные стандарты: 9.9.9.")
+                                     << QStringList{QStringLiteral("9.9.9+?")};
+        QTest::newRow("part of a longer number") << QStringLiteral("версия 12.1.1.1.5 и 1.1.1.1.1") << QStringList{};
+    }
+
+    void standardNumbersInALine()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, found);
+        QStringList actual;
+        for (const StandardReference &reference : standardReferences(line)) {
+            QCOMPARE(line.mid(reference.start, reference.length).section(u'.', 0, -1).startsWith(reference.code), true);
+            actual.append(reference.code + (reference.pointer ? QStringLiteral("+") : QString())
+                          + (reference.entry < 0 ? QStringLiteral("?") : QString()));
+        }
+        QCOMPARE(actual, found);
+    }
+
+    // Every number a text of the pack sends the reader to opens a standard,
+    // and every description has its related standards.
+    void everyPointerInThePackOpensAStandard()
+    {
+        for (const ReferenceText &text : pack_) {
+            int pointers = 0;
+            for (const QString &line : text.lines) {
+                for (const StandardReference &reference : standardReferences(line)) {
+                    if (!reference.pointer)
+                        continue;
+                    ++pointers;
+                    QVERIFY2(reference.entry >= 0,
+                             qPrintable(QStringLiteral("%1: %2 names no standard").arg(text.path, reference.code)));
+                }
+            }
+            if (text.entry >= 0)
+                QVERIFY2(pointers > 0, qPrintable(text.path));
+        }
+    }
+
+    void mapNamesOnlyCatalogueStandards()
+    {
+        const StandardsMap map = parseStandardsMap(standardsMapData());
+        QVERIFY2(map.faults.isEmpty(), qPrintable(map.faults.join(u'\n')));
+        QCOMPARE(map.classes.size(), 5);
+        int entries = 0;
+        for (const MapClass &mapClass : map.classes) {
+            for (const MapGroup &group : mapClass.groups)
+                entries += int(group.entries.size());
+        }
+        QCOMPARE(entries, 84);
+        QCOMPARE(map.ladders.size(), 5);
+
+        const StandardsMap bad = parseStandardsMap(QStringLiteral("class 1 A\ngroup 1.1 B\ngroup 2.1 C\n"
+                                                                  "ladder 1.1.1 9.9.9\nladder 1.1.2\nnonsense\n"));
+        // Four faults, and the 17 groups of the catalogue missing.
+        QCOMPARE(bad.faults.size(), 4 + 17);
+        QVERIFY(bad.faults.contains(QStringLiteral("line 4: 9.9.9 is no standard of the catalogue")));
+    }
+
+    void everyQuestionHasItsParagraph()
+    {
+        const QStringList introduction = pack_.last().lines;
+        for (int entry = 1; entry <= 56; ++entry) {
+            const int line = introductionLineForQuestion(introduction, entry);
+            QVERIFY2(line > 0, qPrintable(QString::number(entry)));
+        }
+        const int complete = introductionLineForQuestion(introduction, 6);
+        QVERIFY(introduction.at(complete).startsWith(QStringLiteral("«Проверьте полноту веполя.»")));
+        QCOMPARE(introductionLineForQuestion(introduction, 8), complete);
+        QVERIFY(introduction.at(introductionLineForQuestion(introduction, 3)).startsWith(u"Четырехстрочный"));
+        QCOMPARE(introductionLineForQuestion(introduction, 0), -1);
+        QCOMPARE(introductionLineForQuestion(introduction, 57), -1);
+        QCOMPARE(introductionLineForQuestion({}, 1), -1);
+    }
+
+    // A text that cannot be read is told with the catalogue's words and
+    // left out of the search; the others are searched as before.
+    void unreadableTextsAreSkipped()
+    {
+        fixtures::ContentFolder folder;
+        folder.fillComplete();
+        folder.remove(QStringLiteral("STANDART/1_1_2.txt"));
+        folder.write(QStringLiteral("STANDART/1_1_3.txt"), QByteArray(1024 * 1024 + 1, 'a'));
+        folder.write(QStringLiteral("STANDART/1_1_4.txt"), fixtures::cp1251(QStringLiteral("1.1.4.\r\nредкое слово")));
+        const QList<ReferenceText> texts = readReferenceTexts();
+        QStringList failures;
+        for (const ReferenceText &text : texts) {
+            if (!text.failure.isEmpty())
+                failures.append(text.failure);
+        }
+        QCOMPARE(failures,
+                 (QStringList{QStringLiteral("Cannot open file STANDART/1_1_2.txt"),
+                              QStringLiteral("Text exceeds memo capacity")}));
+        const SearchIndex index(texts);
+        QCOMPARE(index.find(QStringLiteral("редкое")).size(), 1);
+        QCOMPARE(index.find(QStringLiteral("aaaa")).size(), 0);
+        // The title comes from the catalogue and is found all the same.
+        const QList<SearchHit> title = index.find(QStringLiteral("внутреннему комплексному"));
+        QCOMPARE(title.size(), 1);
+        QCOMPARE(texts.at(title.first().text).path, QStringLiteral("STANDART/1_1_2.txt"));
+        QCOMPARE(QDir::current().path(), QDir(folder.path(QString())).canonicalPath());
+    }
+
+    void illustrationsAsTheCatalogueShowsThem()
+    {
+        QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("1.1.1"))),
+                 (QStringList{QStringLiteral("risunok/1_1_1_1.jpg"), QStringLiteral("risunok/1_1_1_2.jpg"),
+                              QStringLiteral("risunok/1_1_1_3.jpg")}));
+        QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("1.1.2."))),
+                 QStringList{QStringLiteral("risunok/1_1_2_1.jpg")});
+        QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("1.1.4"))), QStringList{});
+        QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("2.4.10"))), QStringList{});
+        QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("3.1.1"))), QStringList{});
+        QCOMPARE(entryOfCode(QStringLiteral("5.5.3")), 83);
+        QCOMPARE(entryOfCode(QStringLiteral("5.1.1")), -1);
+    }
+};
+
+QTEST_MAIN(ReferenceTest)
+#include "tst_reference.moc"
