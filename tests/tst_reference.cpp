@@ -1,13 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/catalogue_entries.h"
 #include "fixtures.h"
+#include "gui/reference_window.h"
+#include "gui/standard_card.h"
+#include "gui/standards_map_view.h"
+#include "readers/picture_file.h"
 #include "reference/question_help.h"
 #include "reference/reference_pack.h"
 #include "reference/standard_links.h"
 #include "reference/standards_map.h"
 #include "reference/text_search.h"
+#include "toolkit/application.h"
+#include "toolkit/error.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QTreeView>
 
 using namespace orvanta;
 
@@ -20,6 +36,32 @@ QString nameOf(const QList<ReferenceText> &texts, int text)
 {
     return texts.at(text).entry < 0 ? Introduction : texts.at(text).code;
 }
+
+// The text of a PDF file as pdftotext reads it back, its pages apart.
+QStringList pdfPages(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// The text with its blanks made single, as a line of a PDF may space it.
+QString simple(const QString &text) { return text.simplified(); }
+
+// Collects the error reports instead of showing them.
+struct Reports {
+    QStringList shown;
+    Reports()
+    {
+        tk::Application().setReportHook([this](const QString &text) { shown.append(text); });
+    }
+    ~Reports() { tk::Application().setReportHook({}); }
+};
 
 } // namespace
 
@@ -220,6 +262,145 @@ private Q_SLOTS:
         QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("3.1.1"))), QStringList{});
         QCOMPARE(entryOfCode(QStringLiteral("5.5.3")), 83);
         QCOMPARE(entryOfCode(QStringLiteral("5.1.1")), -1);
+    }
+
+    // A card on A4 holds the number, title, rule, model, examples and the
+    // related standards; the list holds all 84 rows on at most two pages.
+    void cardsReadBackFromPdf()
+    {
+        QTemporaryDir dir;
+        const int entry = entryOfCode(QStringLiteral("1.1.2"));
+        QStringList failures;
+        const QList<QImage> pictures = cardPictures(entry, &failures);
+        QCOMPARE(failures, QStringList());
+        QCOMPARE(pictures.size(), 1);
+        QCOMPARE(pictures.first().deviceIndependentSize().toSize(), QSize(316, 120));
+        auto card = standardCardDocument(pack_.at(entry), pictures);
+        QVERIFY(saveAsPdf(*card, dir.filePath(QStringLiteral("card.pdf"))));
+        const QStringList cardPages = pdfPages(dir.filePath(QStringLiteral("card.pdf")));
+        QCOMPARE(cardPages.size(), 1);
+        const QString cardText = simple(cardPages.join(u' '));
+        for (const QString &expected :
+             {QStringLiteral("1.1.2. Переход к внутреннему комплексному веполю"), QStringLiteral("Группа 1.1."),
+              QStringLiteral("Что делать. Ввести внутрь изделия"), QStringLiteral("Модель."),
+              QStringLiteral("Стало: П -> В2 -> В1(В3)"), QStringLiteral("Пример 2. Сварка порошковой проволокой."),
+              QStringLiteral("Связанные стандарты: 1.1.1., 1.1.3.")})
+            QVERIFY2(cardText.contains(expected), qPrintable(expected));
+        // The title is said once: the description's own first line is left out.
+        QCOMPARE(cardText.count(QStringLiteral("Переход к внутреннему комплексному веполю")), 1);
+
+        auto list = entryListDocument();
+        QVERIFY(saveAsPdf(*list, dir.filePath(QStringLiteral("list.pdf"))));
+        const QStringList listPages = pdfPages(dir.filePath(QStringLiteral("list.pdf")));
+        QVERIFY(listPages.size() >= 1 && listPages.size() <= 2);
+        const QString listText = simple(listPages.join(u' '));
+        for (const QString &row : catalogueEntries()) {
+            if (!row.trimmed().isEmpty())
+                QVERIFY2(listText.contains(simple(row)), qPrintable(row));
+        }
+        QVERIFY(!saveAsPdf(*list, dir.filePath(QStringLiteral("no/such/folder/list.pdf"))));
+    }
+
+    // The window over the shipped pack: a standard from the tree, a link
+    // followed, Back and Forward, a search opened at its line, the help on
+    // a question, «Открыть в окне», the map.
+    void windowGoesWhereAskedAndBack()
+    {
+        Reports reports;
+        ReferenceWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(window.shownCode(), QString()); // the introduction first
+        QVERIFY(window.shownText().startsWith(QStringLiteral("ОРВАНТА.")));
+
+        auto *tree = window.findChild<QTreeView *>(QStringLiteral("Contents"));
+        const QModelIndex class1 = tree->model()->index(1, 0);
+        tree->setCurrentIndex(tree->model()->index(0, 0, tree->model()->index(0, 0, class1)));
+        QCOMPARE(window.shownCode(), QStringLiteral("1.1.1"));
+        QVERIFY(window.findChild<QWidget *>(QStringLiteral("NextPicture"))->isVisibleTo(&window));
+
+        auto *browser = window.findChild<QTextBrowser *>(QStringLiteral("Description"));
+        window.showStandard(QStringLiteral("1.1.2"));
+        QString related;
+        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                if (fragment.fragment().charFormat().isAnchor())
+                    related += fragment.fragment().charFormat().anchorHref() + u' ';
+            }
+        }
+        QVERIFY2(related.contains(QStringLiteral("standard:1.1.3 ")), qPrintable(related));
+        Q_EMIT browser->anchorClicked(QUrl(QStringLiteral("standard:1.1.3")));
+        QCOMPARE(window.shownCode(), QStringLiteral("1.1.3"));
+        QTest::keyClick(&window, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(window.shownCode(), QStringLiteral("1.1.2"));
+        QTest::keyClick(&window, Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(window.shownCode(), QStringLiteral("1.1.3"));
+
+        auto *field = window.findChild<QLineEdit *>(QStringLiteral("Search"));
+        QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(field->hasFocus());
+        // Typed a letter at a time (QTest types Latin-1 only).
+        for (const QChar c : QStringLiteral("ферромагнитные частицы"))
+            field->insert(QString(c));
+        QVERIFY(!window.resultLines().isEmpty());
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(!window.shownCode().isEmpty());
+        const QList<QTextEdit::ExtraSelection> marks = browser->extraSelections();
+        QVERIFY(!marks.isEmpty());
+        for (const QTextEdit::ExtraSelection &mark : marks) {
+            const QString word = foldForSearch(mark.cursor.selectedText());
+            QVERIFY2(word.startsWith(u"ферромагнитн") || word.startsWith(u"частиц"), qPrintable(word));
+        }
+
+        window.showQuestionHelp(8);
+        QCOMPARE(window.shownCode(), QString());
+        QVERIFY(browser->extraSelections().first().cursor.selectedText().startsWith(
+            QStringLiteral("«Проверьте полноту веполя.»")));
+
+        QSignalSpy opened(&window, &ReferenceWindow::openInWindowRequested);
+        auto *openInWindow = window.findChild<QToolButton *>(QStringLiteral("OpenInWindow"));
+        window.showStandard(QStringLiteral("2.4.10."));
+        QVERIFY(!openInWindow->isEnabled());
+        window.setOpenInWindowAvailable(true);
+        openInWindow->click();
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().first().toString(), catalogueEntries().at(33));
+
+        auto *map = window.findChild<StandardsMapView *>(QStringLiteral("Map"));
+        QCOMPARE(map->areas().size(), 76);
+        for (const MapArea &area : map->areas())
+            QVERIFY2(entryOfCode(area.code) >= 0, qPrintable(area.code));
+        Q_EMIT map->standardChosen(map->areas().at(5).code);
+        QCOMPARE(window.shownCode(), map->areas().at(5).code);
+        QCOMPARE(reports.shown, QStringList());
+    }
+
+    // A missing description, a bad picture: each reported once as the
+    // catalogue reports it, the search going on without the file.
+    void windowReportsBadContentOnce()
+    {
+        fixtures::ContentFolder folder;
+        folder.fillComplete();
+        folder.remove(QStringLiteral("STANDART/1_1_2.txt"));
+        folder.write(QStringLiteral("risunok/1_1_3_1.jpg"), QByteArray("not a picture"));
+        const QString pictureError = readers::loadPictureFile(QStringLiteral("risunok/1_1_3_1.jpg")).error();
+        Reports reports;
+        ReferenceWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(reports.shown, QStringList());
+        auto *status = window.findChild<QLabel *>(QStringLiteral("ResultStatus"));
+        QCOMPARE(status->text().count(QStringLiteral("STANDART/1_1_2.txt")), 1);
+        window.findChild<QLineEdit *>(QStringLiteral("Search"))->setText(QStringLiteral("1_1_5"));
+        QCOMPARE(status->text().count(QStringLiteral("STANDART/1_1_2.txt")), 1);
+
+        window.showStandard(QStringLiteral("1.1.2"));
+        QCOMPARE(reports.shown, QStringList{tk::reportText(QStringLiteral("Cannot open file STANDART/1_1_2.txt"))});
+        QVERIFY(window.shownText().contains(QStringLiteral("Cannot open file STANDART/1_1_2.txt")));
+        window.showStandard(QStringLiteral("1.1.3"));
+        QCOMPARE(reports.shown.size(), 2);
+        QCOMPARE(reports.shown.last(), tk::reportText(pictureError));
+        QCOMPARE(window.shownText(), QStringLiteral("1_1_3"));
     }
 };
 
