@@ -45,7 +45,7 @@ constexpr int TextRole = Qt::UserRole + 1;
 // The picture pane of the catalogue view.
 constexpr QSize PictureSize(316, 120);
 // How much of a long line the results list shows around its first match.
-constexpr qsizetype ExcerptBefore = 40;
+constexpr qsizetype ExcerptBefore = 24;
 constexpr qsizetype ExcerptLength = 160;
 
 QString excerpt(const SearchHit &hit)
@@ -211,8 +211,12 @@ void ReferenceWindow::buildUi()
     results_ = new QListWidget(resultsPage);
     results_->setObjectName(QStringLiteral("Results"));
     results_->setAccessibleName(QStringLiteral("Найденные строки"));
-    results_->setWordWrap(true);
-    results_->setTextElideMode(Qt::ElideNone);
+    // Two lines each, cut at the list's edge (the whole line is the tip
+    // and what a screen reader reads): rows of one height are laid out at
+    // once however many there are.
+    results_->setAlternatingRowColors(true);
+    results_->setUniformItemSizes(true);
+    results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     resultStatus_ = new QLabel(resultsPage);
     resultStatus_->setObjectName(QStringLiteral("ResultStatus"));
     resultStatus_->setWordWrap(true);
@@ -238,6 +242,7 @@ void ReferenceWindow::buildUi()
 
     // Right: the opened text with its pictures, and the map.
     rightTabs_ = new QTabWidget(splitter);
+    rightTabs_->setObjectName(QStringLiteral("Pages"));
     auto *page = new QWidget(rightTabs_);
     auto *pageLayout = new QVBoxLayout(page);
     browser_ = new QTextBrowser(page);
@@ -427,7 +432,8 @@ void ReferenceWindow::present(const Place &place)
         const QTextCharFormat &base = n == 0 ? heading : plain;
         qsizetype at = 0;
         for (const StandardReference &reference : standardReferences(line)) {
-            if (reference.entry < 0)
+            // A number naming no standard, or the one shown, is no link.
+            if (reference.entry < 0 || (text.entry >= 0 && reference.entry == text.entry))
                 continue;
             cursor.insertText(line.mid(at, reference.start - at), base);
             QTextCharFormat anchor = base;
@@ -511,7 +517,8 @@ void ReferenceWindow::search(const QString &query)
     for (const SearchHit &hit : hits_) {
         const ReferenceText &text = texts_.at(hit.text);
         const QString where = text.code.isEmpty() ? text.title : text.code + QStringLiteral(". ") + text.title;
-        auto *item = new QListWidgetItem(hit.line < 0 ? where : where + QStringLiteral("\n") + excerpt(hit), results_);
+        auto *item = new QListWidgetItem(
+            where + QStringLiteral("\n") + (hit.line < 0 ? QStringLiteral("в названии") : excerpt(hit)), results_);
         item->setToolTip(hit.lineText);
     }
     const QStringList unread = resultStatus_->property("unread").toStringList();

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saves a picture of the reference window for the README: run in the
+// content folder, with the file to write as its argument.
+#include "gui/reference_window.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: reference_screenshot OUTPUT.png [map]\n");
+        return 2;
+    }
+    orvanta::ReferenceWindow window;
+    window.resize(1100, 720);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    auto *field = window.findChild<QLineEdit *>(QStringLiteral("Search"));
+    for (const QChar c : QStringLiteral("магнитная жидкость"))
+        field->insert(QString(c));
+    QTest::keyClick(field, Qt::Key_Down);
+    QTest::keyClick(field->window()->focusWidget(), Qt::Key_Down);
+    QTest::keyClick(field->window()->focusWidget(), Qt::Key_Return);
+    if (argc > 2)
+        window.findChild<QTabWidget *>(QStringLiteral("Pages"))->setCurrentIndex(1);
+    QTest::qWait(300);
+    return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+}
