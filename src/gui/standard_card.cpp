@@ -125,8 +125,9 @@ QList<QImage> cardPictures(int entry, QStringList *failures)
 
 void printOnA4(QTextDocument &document, QPrinter &printer)
 {
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                      QPageLayout::Millimeter));
+    // The document keeps margins of 2 cm of its own on the paper.
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     document.print(&printer);
 }
 

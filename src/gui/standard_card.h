@@ -26,7 +26,7 @@ std::unique_ptr<QTextDocument> entryListDocument();
 // read is left out and its reason given in `failures`.
 QList<QImage> cardPictures(int entry, QStringList *failures = nullptr);
 
-// Prints a document on A4 with margins of 15 mm.
+// Prints a document on A4 with margins of 2 cm.
 void printOnA4(QTextDocument &document, QPrinter &printer);
 
 // Saves a document as an A4 PDF file; false when the file cannot be written.
