@@ -13,6 +13,7 @@
 #include "toolkit/application.h"
 #include "toolkit/error.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -325,7 +326,20 @@ private Q_SLOTS:
         const QModelIndex class1 = tree->model()->index(1, 0);
         tree->setCurrentIndex(tree->model()->index(0, 0, tree->model()->index(0, 0, class1)));
         QCOMPARE(window.shownCode(), QStringLiteral("1.1.1"));
-        QVERIFY(window.findChild<QWidget *>(QStringLiteral("NextPicture"))->isVisibleTo(&window));
+        // The «Рис» cycle names the picture the next press shows.
+        auto *next = window.findChild<QToolButton *>(QStringLiteral("NextPicture"));
+        auto *illustration = window.findChild<QWidget *>(QStringLiteral("Illustration"));
+        QVERIFY(next->isVisibleTo(&window));
+        QStringList cycle;
+        for (int press = 0; press < 4; ++press) {
+            cycle.append(next->text() + u' ' + illustration->accessibleName().left(32));
+            next->click();
+        }
+        QCOMPARE(cycle,
+                 (QStringList{QStringLiteral("Рис.2 Рисунок 1 из 3 к стандарту 1.1.1"),
+                              QStringLiteral("Рис.3 Рисунок 2 из 3 к стандарту 1.1.1"),
+                              QStringLiteral("Рис.1 Рисунок 3 из 3 к стандарту 1.1.1"),
+                              QStringLiteral("Рис.2 Рисунок 1 из 3 к стандарту 1.1.1")}));
 
         auto *browser = window.findChild<QTextBrowser *>(QStringLiteral("Description"));
         window.showStandard(QStringLiteral("1.1.2"));
@@ -339,7 +353,11 @@ private Q_SLOTS:
         QVERIFY2(related.contains(QStringLiteral("standard:1.1.3 ")), qPrintable(related));
         Q_EMIT browser->anchorClicked(QUrl(QStringLiteral("standard:1.1.3")));
         QCOMPARE(window.shownCode(), QStringLiteral("1.1.3"));
-        QTest::keyClick(&window, Qt::Key_Left, Qt::AltModifier);
+        // What a screen reader says of the opened text.
+        QCOMPARE(QAccessible::queryAccessibleInterface(browser)->text(QAccessible::Name),
+                 QStringLiteral("1.1.3. Переход к внешнему комплексному веполю"));
+        browser->setFocus();
+        QTest::keyClick(browser, Qt::Key_Left, Qt::AltModifier);
         QCOMPARE(window.shownCode(), QStringLiteral("1.1.2"));
         QTest::keyClick(&window, Qt::Key_Right, Qt::AltModifier);
         QCOMPARE(window.shownCode(), QStringLiteral("1.1.3"));
