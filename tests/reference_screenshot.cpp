@@ -14,7 +14,7 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: reference_screenshot OUTPUT.png [map]\n");
+        std::fprintf(stderr, "usage: reference_screenshot OUTPUT.png [description|map [QUERY]]\n");
         return 2;
     }
     orvanta::ReferenceWindow window;
@@ -23,12 +23,13 @@ int main(int argc, char **argv)
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
     auto *field = window.findChild<QLineEdit *>(QStringLiteral("Search"));
-    for (const QChar c : QStringLiteral("магнитная жидкость"))
+    const QString query = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("магнитная жидкость");
+    for (const QChar c : query)
         field->insert(QString(c));
     QTest::keyClick(field, Qt::Key_Down);
     QTest::keyClick(field->window()->focusWidget(), Qt::Key_Down);
     QTest::keyClick(field->window()->focusWidget(), Qt::Key_Return);
-    if (argc > 2)
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == u"map")
         window.findChild<QTabWidget *>(QStringLiteral("Pages"))->setCurrentIndex(1);
     QTest::qWait(300);
     return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

@@ -410,8 +410,12 @@ void ReferenceWindow::present(const Place &place)
     // Read again as the catalogue does, so that the pane shows the file as
     // it is now; a failure is reported once, for this opening.
     readReferenceText(text);
-    auto *document = new QTextDocument(browser_);
-    document->setDefaultFont(browser_->font());
+    // One document, filled afresh: a new one for each text would stay with
+    // the browser until the window closes.
+    QTextDocument *document = browser_->document();
+    browser_->setExtraSelections({});
+    document->clear();
+    document->setUndoRedoEnabled(false);
     QTextCursor cursor(document);
     QTextCharFormat plain;
     QTextCharFormat heading;
@@ -446,7 +450,6 @@ void ReferenceWindow::present(const Place &place)
         }
         cursor.insertText(line.mid(at), base);
     }
-    browser_->setDocument(document);
     browser_->setAccessibleName(text.code.isEmpty() ? text.title : text.code + QStringLiteral(". ") + text.title);
 
     // The line asked for, highlighted and brought into view.
