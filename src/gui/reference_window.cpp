@@ -477,6 +477,7 @@ void ReferenceWindow::present(const Place &place)
     }
     browser_->setExtraSelections(marks);
 
+    map_->setShownStandard(text.code);
     pictures_ = text.entry >= 0 ? illustrationFiles(text.entry) : QStringList();
     picturePanel_->setVisible(!pictures_.isEmpty());
     rightTabs_->setCurrentIndex(0);

@@ -48,6 +48,7 @@ public:
         QFile file(MapAreas);
         areas_ = file.open(QIODevice::ReadOnly) ? readImageMap(QString::fromUtf8(file.readAll())) : QList<MapArea>();
         current_ = -1;
+        shown_ = -1;
         if (picture_.isNull()) {
             resize(480, 60);
             setAccessibleDescription(QStringLiteral("Карта не найдена: %1").arg(MapPicture));
@@ -60,6 +61,21 @@ public:
 
     const QList<MapArea> &areas() const { return areas_; }
 
+    void setShown(const QString &code)
+    {
+        shown_ = -1;
+        for (int i = 0; i < areas_.size(); ++i) {
+            const QString &boxCode = areas_.at(i).code;
+            if (boxCode == code || (boxCode.count(u'.') == 3 && code.startsWith(boxCode.left(boxCode.size() - 1))))
+                shown_ = i;
+        }
+        if (shown_ >= 0) {
+            current_ = shown_;
+            bringIntoView(areas_.at(shown_).rect);
+        }
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -70,6 +86,8 @@ protected:
             return;
         }
         painter.drawImage(QPoint(0, 0), picture_);
+        if (shown_ >= 0)
+            painter.fillRect(areas_.at(shown_).rect, QColor(255, 210, 60, 110));
         if (current_ >= 0 && hasFocus()) {
             painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
             painter.drawRect(areas_.at(current_).rect.adjusted(-3, -3, 3, 3));
@@ -146,15 +164,20 @@ private:
         current_ = index;
         const MapArea &area = areas_.at(index);
         setAccessibleName(area.title);
-        view_->ensureVisible(area.rect.center().x(), area.rect.center().y(), area.rect.width() / 2 + 20,
-                             area.rect.height() / 2 + 20);
+        bringIntoView(area.rect);
         QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&nameChanged);
         update();
     }
 
+    void bringIntoView(const QRect &rect)
+    {
+        view_->ensureVisible(rect.center().x(), rect.center().y(), rect.width() / 2 + 20, rect.height() / 2 + 20);
+    }
+
     StandardsMapView *view_;
     QImage picture_;
+    int shown_ = -1;
     QList<MapArea> areas_;
     int current_ = -1;
 };
@@ -169,5 +192,7 @@ StandardsMapView::StandardsMapView(QWidget *parent) : QScrollArea(parent), canva
 void StandardsMapView::load() { canvas_->load(); }
 
 const QList<MapArea> &StandardsMapView::areas() const { return canvas_->areas(); }
+
+void StandardsMapView::setShownStandard(const QString &code) { canvas_->setShown(code); }
 
 } // namespace orvanta

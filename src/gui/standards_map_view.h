@@ -36,6 +36,10 @@ public:
     void load();
     const QList<MapArea> &areas() const;
 
+    // Marks the standard shown beside the map and brings it into view; the
+    // arrow keys go on from it. A way of 5.1.1 marks the box of 5.1.1.
+    void setShownStandard(const QString &code);
+
 Q_SIGNALS:
     void standardChosen(const QString &code);
 
