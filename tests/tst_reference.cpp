@@ -378,6 +378,15 @@ private Q_SLOTS:
             QVERIFY2(word.startsWith(u"ферромагнитн") || word.startsWith(u"частиц"), qPrintable(word));
         }
 
+        // A title's match is marked on the description's first line.
+        field->clear();
+        for (const QChar c : QStringLiteral("синтез веполя"))
+            field->insert(QString(c));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(window.shownCode(), QStringLiteral("1.1.1"));
+        QCOMPARE(browser->extraSelections().size(), 2);
+        QCOMPARE(browser->extraSelections().first().cursor.block().blockNumber(), 0);
+
         window.showQuestionHelp(8);
         QCOMPARE(window.shownCode(), QString());
         QVERIFY(browser->extraSelections().first().cursor.selectedText().startsWith(

@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -546,10 +545,13 @@ void ReferenceWindow::openResult(int row)
         return;
     const SearchHit &hit = hits_.at(row);
     Place place{hit.text, hit.line, hit.spans};
-    // A title's match is shown on the description's own first line.
+    // A title's match is shown on the description's own first line when
+    // that line is the title, else at the top.
     if (hit.line < 0) {
-        place.line = -1;
-        place.spans.clear();
+        const QStringList &lines = texts_.at(hit.text).lines;
+        place.line = !lines.isEmpty() && lines.first() == hit.lineText ? 0 : -1;
+        if (place.line < 0)
+            place.spans.clear();
     }
     go(place);
     browser_->setFocus();
