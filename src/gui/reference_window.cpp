@@ -126,13 +126,15 @@ void ReferenceWindow::buildUi()
     commands->addStretch();
 
     auto *printMenu = new QMenu(printButton_);
-    QAction *printCardAction = printMenu->addAction(QStringLiteral("Карточка стандарта…"));
-    printCardAction->setShortcut(QKeySequence::Print);
+    printCardAction_ = printMenu->addAction(QStringLiteral("Карточка стандарта…"));
+    printCardAction_->setShortcut(QKeySequence::Print);
+    QAction *printCardAction = printCardAction_;
     QAction *printListAction = printMenu->addAction(QStringLiteral("Список всех стандартов…"));
     printButton_->setMenu(printMenu);
     printButton_->setPopupMode(QToolButton::InstantPopup);
     auto *pdfMenu = new QMenu(pdfButton_);
-    QAction *pdfCardAction = pdfMenu->addAction(QStringLiteral("Карточка стандарта…"));
+    pdfCardAction_ = pdfMenu->addAction(QStringLiteral("Карточка стандарта…"));
+    QAction *pdfCardAction = pdfCardAction_;
     QAction *pdfListAction = pdfMenu->addAction(QStringLiteral("Список всех стандартов…"));
     pdfButton_->setMenu(pdfMenu);
     pdfButton_->setPopupMode(QToolButton::InstantPopup);
@@ -331,9 +333,8 @@ void ReferenceWindow::ensureLoaded()
                               : QStringLiteral("%1: %2").arg(text.path, tk::reportText(text.failure)));
     }
     if (!unread.isEmpty()) {
-        resultStatus_->setText(QStringLiteral("Не прочитаны, в поиске пропущены: ")
-                               + unread.join(QStringLiteral("; ")));
-        resultStatus_->setProperty("unread", unread);
+        unread_ = QStringLiteral("Не прочитаны, в поиске пропущены: ") + unread.join(QStringLiteral("; "));
+        resultStatus_->setText(unread_);
     }
 }
 
@@ -524,13 +525,11 @@ void ReferenceWindow::search(const QString &query)
             where + QStringLiteral("\n") + (hit.line < 0 ? QStringLiteral("в названии") : excerpt(hit)), results_);
         item->setToolTip(hit.lineText);
     }
-    const QStringList unread = resultStatus_->property("unread").toStringList();
     QString status = query.trimmed().isEmpty() ? QString()
         : hits_.isEmpty()                      ? QStringLiteral("Ничего не найдено")
                                                : QStringLiteral("Найдено строк: %1").arg(hits_.size());
-    if (!unread.isEmpty())
-        status += (status.isEmpty() ? QString() : QStringLiteral(". "))
-            + QStringLiteral("Не прочитаны, в поиске пропущены: ") + unread.join(QStringLiteral("; "));
+    if (!unread_.isEmpty())
+        status += (status.isEmpty() ? QString() : QStringLiteral(". ")) + unread_;
     resultStatus_->setText(status);
     results_->setAccessibleDescription(status);
     if (!query.trimmed().isEmpty())
@@ -575,6 +574,8 @@ void ReferenceWindow::updateActions()
     forwardButton_->setEnabled(historyAt_ + 1 < history_.size());
     const bool standard = !shownCode().isEmpty();
     openInWindowButton_->setEnabled(standard && openInWindowAvailable_);
+    printCardAction_->setEnabled(standard);
+    pdfCardAction_->setEnabled(standard);
     printButton_->setEnabled(loaded_);
     pdfButton_->setEnabled(loaded_);
 }

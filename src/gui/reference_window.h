@@ -11,6 +11,7 @@
 #include <memory>
 #include <utility>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -103,6 +104,8 @@ private:
     std::unique_ptr<SearchIndex> index_;
     QList<SearchHit> hits_;
     bool loaded_ = false;
+    // The texts the search leaves out, said above its results.
+    QString unread_;
     bool openInWindowAvailable_ = false;
 
     QList<Place> history_;
@@ -128,6 +131,8 @@ private:
     QToolButton *openInWindowButton_ = nullptr;
     QToolButton *printButton_ = nullptr;
     QToolButton *pdfButton_ = nullptr;
+    QAction *printCardAction_ = nullptr;
+    QAction *pdfCardAction_ = nullptr;
     StandardsMapView *map_ = nullptr;
 };
 
