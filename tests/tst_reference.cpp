@@ -146,7 +146,7 @@ private Q_SLOTS:
         QTest::newRow("see the standard")
             << QStringLiteral("растет (см. стандарт 2.3.2.).") << QStringList{QStringLiteral("2.3.2+")};
         QTest::newRow("in the text") << QStringLiteral("переходят к стандарту 1.1.3.; группа стандартов 5.1.1")
-                                     << QStringList{QStringLiteral("1.1.3"), QStringLiteral("5.1.1?")};
+                                     << QStringList{QStringLiteral("1.1.3"), QStringLiteral("5.1.1")};
         QTest::newRow("a group, a range") << QStringLiteral("Группа 1.1. Применить 2.4.2.-2.4.4.")
                                           << QStringList{QStringLiteral("2.4.2"), QStringLiteral("2.4.4")};
         QTest::newRow("no standard") << QStringLiteral("Связанные стандарты: 9.9.9.")
@@ -185,6 +185,9 @@ private Q_SLOTS:
             if (text.entry >= 0)
                 QVERIFY2(pointers > 0, qPrintable(text.path));
         }
+        // The standard described in nine ways opens at the first.
+        QCOMPARE(standardReferences(QStringLiteral("стандарт 5.1.1 разбит")).first().entry,
+                 entryOfCode(QStringLiteral("5.1.1.1")));
     }
 
     void mapNamesOnlyCatalogueStandards()

@@ -46,6 +46,8 @@ constexpr QSize PictureSize(316, 120);
 // How much of a long line the results list shows around its first match.
 constexpr qsizetype ExcerptBefore = 24;
 constexpr qsizetype ExcerptLength = 160;
+// More lines than anyone reads; a short prefix would match thousands.
+constexpr int ResultLimit = 500;
 
 QString excerpt(const SearchHit &hit)
 {
@@ -517,7 +519,7 @@ void ReferenceWindow::search(const QString &query)
 {
     ensureLoaded();
     results_->clear();
-    hits_ = index_->find(query);
+    hits_ = index_->find(query, ResultLimit);
     for (const SearchHit &hit : hits_) {
         const ReferenceText &text = texts_.at(hit.text);
         const QString where = text.code.isEmpty() ? text.title : text.code + QStringLiteral(". ") + text.title;
@@ -527,7 +529,8 @@ void ReferenceWindow::search(const QString &query)
     }
     QString status = query.trimmed().isEmpty() ? QString()
         : hits_.isEmpty()                      ? QStringLiteral("Ничего не найдено")
-                                               : QStringLiteral("Найдено строк: %1").arg(hits_.size());
+        : hits_.size() < ResultLimit           ? QStringLiteral("Найдено строк: %1").arg(hits_.size())
+                                     : QStringLiteral("Показаны первые %1 строк: уточните запрос").arg(ResultLimit);
     if (!unread_.isEmpty())
         status += (status.isEmpty() ? QString() : QStringLiteral(". ")) + unread_;
     resultStatus_->setText(status);

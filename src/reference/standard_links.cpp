@@ -29,6 +29,9 @@ QList<StandardReference> standardReferences(const QString &line)
         reference.length = found.capturedLength();
         reference.code = found.captured(1);
         reference.entry = entryOfCode(reference.code);
+        // 5.1.1 is described in its nine ways: the number opens the first.
+        if (reference.entry < 0)
+            reference.entry = entryOfCode(reference.code + QStringLiteral(".1"));
         reference.pointer = relatedLine || seeBefore.match(line.left(reference.start)).hasMatch();
         references.append(reference);
     }

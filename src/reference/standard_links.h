@@ -14,8 +14,8 @@ struct StandardReference {
     qsizetype start = 0;
     qsizetype length = 0;
     QString code;
-    // The catalogue row from 0 that has the number; -1 when none has it
-    // (a group such as 5.1.1, or a mistake).
+    // The catalogue row from 0 that has the number, for 5.1.1 that of its
+    // first way, 5.1.1.1; -1 when none has it.
     int entry = -1;
     // Written to send the reader there: on a «Связанные стандарты» line or
     // after «см.». Every such number must name a standard.
