@@ -19,13 +19,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStandardItemModel>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -68,17 +69,17 @@ QString excerpt(const SearchHit &hit)
 // Keeps Enter in the search field and the arrow down for the results.
 class SearchKeys : public QObject {
 public:
-    SearchKeys(QObject *parent, QListWidget *results) : QObject(parent), results_(results) {}
+    SearchKeys(QObject *parent, QListView *results) : QObject(parent), results_(results) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
-            if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_PageDown) && results_->count() > 0) {
-                if (results_->currentRow() < 0)
-                    results_->setCurrentRow(0);
+            if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_PageDown) && results_->model()->rowCount() > 0) {
                 results_->setFocus();
+                if (!results_->currentIndex().isValid())
+                    results_->setCurrentIndex(results_->model()->index(0, 0));
                 return true;
             }
         }
@@ -86,7 +87,7 @@ protected:
     }
 
 private:
-    QListWidget *results_;
+    QListView *results_;
 };
 
 } // namespace
@@ -211,7 +212,12 @@ void ReferenceWindow::buildUi()
     auto *resultsPage = new QWidget(leftTabs_);
     auto *resultsLayout = new QVBoxLayout(resultsPage);
     resultsLayout->setContentsMargins(0, 0, 0, 0);
-    results_ = new QListWidget(resultsPage);
+    // One model reset a search: rows added one by one would each be told
+    // to a screen reader, which then falls behind the typing.
+    results_ = new QListView(resultsPage);
+    resultsModel_ = new QStringListModel(results_);
+    results_->setModel(resultsModel_);
+    results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_->setObjectName(QStringLiteral("Results"));
     results_->setAccessibleName(QStringLiteral("Найденные строки"));
     // Two lines each, cut at the list's edge (the whole line is the tip
@@ -232,9 +238,8 @@ void ReferenceWindow::buildUi()
 
     connect(searchField_, &QLineEdit::textChanged, this, &ReferenceWindow::search);
     connect(searchField_, &QLineEdit::returnPressed, this,
-            [this] { openResult(results_->currentRow() >= 0 ? results_->currentRow() : 0); });
-    connect(results_, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem *item) { openResult(results_->row(item)); });
+            [this] { openResult(results_->currentIndex().isValid() ? results_->currentIndex().row() : 0); });
+    connect(results_, &QListView::activated, this, [this](const QModelIndex &index) { openResult(index.row()); });
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
         if (selectingInTree_ || !current.isValid())
             return;
@@ -344,8 +349,11 @@ void ReferenceWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     ensureLoaded();
-    if (historyAt_ < 0)
+    if (historyAt_ < 0) {
         go({int(texts_.size()) - 1, -1, {}});
+        // Opened to look something up: the search field takes the keys.
+        searchField_->setFocus();
+    }
 }
 
 void ReferenceWindow::bringToFront()
@@ -385,13 +393,7 @@ QString ReferenceWindow::shownCode() const
     return texts_.at(history_.at(historyAt_).text).code;
 }
 
-QStringList ReferenceWindow::resultLines() const
-{
-    QStringList lines;
-    for (int row = 0; row < results_->count(); ++row)
-        lines.append(results_->item(row)->text());
-    return lines;
-}
+QStringList ReferenceWindow::resultLines() const { return resultsModel_->stringList(); }
 
 QString ReferenceWindow::shownText() const { return browser_->toPlainText(); }
 
@@ -518,15 +520,15 @@ void ReferenceWindow::nextPicture()
 void ReferenceWindow::search(const QString &query)
 {
     ensureLoaded();
-    results_->clear();
     hits_ = index_->find(query, ResultLimit);
+    QStringList rows;
+    rows.reserve(hits_.size());
     for (const SearchHit &hit : hits_) {
         const ReferenceText &text = texts_.at(hit.text);
         const QString where = text.code.isEmpty() ? text.title : text.code + QStringLiteral(". ") + text.title;
-        auto *item = new QListWidgetItem(
-            where + QStringLiteral("\n") + (hit.line < 0 ? QStringLiteral("в названии") : excerpt(hit)), results_);
-        item->setToolTip(hit.lineText);
+        rows.append(where + QStringLiteral("\n") + (hit.line < 0 ? QStringLiteral("в названии") : excerpt(hit)));
     }
+    resultsModel_->setStringList(rows);
     QString status = query.trimmed().isEmpty() ? QString()
         : hits_.isEmpty()                      ? QStringLiteral("Ничего не найдено")
         : hits_.size() < ResultLimit           ? QStringLiteral("Найдено строк: %1").arg(hits_.size())
@@ -537,8 +539,6 @@ void ReferenceWindow::search(const QString &query)
     results_->setAccessibleDescription(status);
     if (!query.trimmed().isEmpty())
         leftTabs_->setCurrentIndex(1);
-    if (!hits_.isEmpty())
-        results_->setCurrentRow(0);
 }
 
 void ReferenceWindow::openResult(int row)

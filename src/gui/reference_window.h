@@ -14,8 +14,9 @@
 class QAction;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QStandardItemModel;
+class QStringListModel;
 class QTabWidget;
 class QTextBrowser;
 class QToolButton;
@@ -118,7 +119,8 @@ private:
     QTabWidget *leftTabs_ = nullptr;
     QTreeView *tree_ = nullptr;
     QStandardItemModel *treeModel_ = nullptr;
-    QListWidget *results_ = nullptr;
+    QListView *results_ = nullptr;
+    QStringListModel *resultsModel_ = nullptr;
     QLabel *resultStatus_ = nullptr;
     QTabWidget *rightTabs_ = nullptr;
     QTextBrowser *browser_ = nullptr;
