@@ -258,6 +258,7 @@ void ReferenceWindow::buildUi()
     browser_->setAccessibleName(QStringLiteral("Описание"));
     browser_->setOpenLinks(false);
     browser_->setOpenExternalLinks(false);
+    browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
         if (url.scheme() == LinkScheme)
             showStandard(url.path());
