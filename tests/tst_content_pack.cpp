@@ -125,6 +125,10 @@ void ContentPackTest::nothingLeftOver()
         if (file.startsWith(u"risunok/"))
             expected.insert(QString(file).replace(QStringLiteral(".jpg"), QStringLiteral(".txt")));
     }
+    // The map of the standards, drawn at build time, and its image map: the
+    // reference window reads both.
+    expected.insert(QStringLiteral("standards-map.png"));
+    expected.insert(QStringLiteral("standards-map.map"));
     QStringList extra;
     for (const QString &file : filesUnder(QStringLiteral("."))) {
         if (!expected.contains(file))

@@ -50,6 +50,11 @@ if [ -f "$build/docs/question-tree.svg" ]; then
         check_file "$content/question-tree.$format"
     done
 fi
+# The reference window's map and its image map, read from the content.
+if [ -f "$build/docs/standards-map.svg" ]; then
+    check_file "$content/standards-map.png"
+    check_file "$content/standards-map.map"
+fi
 
 # The menu entry, the metadata and the icons must all use one id, or the
 # desktop shows no icon or cannot link the software centre page to the program.

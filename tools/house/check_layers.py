@@ -14,8 +14,9 @@ MAY_USE = {
     "toolkit": {"toolkit", "readers"},
     "questionnaire": {"questionnaire"},
     "catalogue": {"catalogue"},
+    "reference": {"reference", "catalogue", "questionnaire", "readers"},
     "app": {"app", "toolkit", "questionnaire", "catalogue", "readers"},
-    "gui": {"gui", "app", "toolkit", "questionnaire", "catalogue", "readers"},
+    "gui": {"gui", "app", "toolkit", "questionnaire", "catalogue", "readers", "reference"},
     ".": {"app", "toolkit", "gui"},  # main.cpp
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^/"]+)/[^"]+"', re.M)

@@ -1,0 +1,638 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/reference_window.h"
+
+#include "app/picture_words.h"
+#include "catalogue/catalogue_entries.h"
+#include "catalogue/picture_description.h"
+#include "gui/standard_card.h"
+#include "gui/standards_map_view.h"
+#include "reference/question_help.h"
+#include "reference/standard_links.h"
+#include "reference/standards_map.h"
+#include "toolkit/application.h"
+#include "toolkit/error.h"
+#include "toolkit/image.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QStringListModel>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QTreeView>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace orvanta {
+
+namespace {
+
+const QString LinkScheme = QStringLiteral("standard");
+constexpr int TextRole = Qt::UserRole + 1;
+// The picture pane of the catalogue view.
+constexpr QSize PictureSize(316, 120);
+// How much of a long line the results list shows around its first match.
+constexpr qsizetype ExcerptBefore = 24;
+constexpr qsizetype ExcerptLength = 160;
+// More lines than anyone reads; a short prefix would match thousands.
+constexpr int ResultLimit = 500;
+
+QString excerpt(const SearchHit &hit)
+{
+    const QString &line = hit.lineText;
+    const qsizetype first = hit.spans.isEmpty() ? 0 : hit.spans.first().first;
+    qsizetype start = std::max<qsizetype>(0, first - ExcerptBefore);
+    // Start at a word.
+    while (start > 0 && !line.at(start - 1).isSpace())
+        --start;
+    QString shown = line.mid(start, ExcerptLength);
+    if (start > 0)
+        shown.prepend(QStringLiteral("…"));
+    if (start + ExcerptLength < line.size())
+        shown.append(QStringLiteral("…"));
+    return shown;
+}
+
+// Keeps Enter in the search field and the arrow down for the results.
+class SearchKeys : public QObject {
+public:
+    SearchKeys(QObject *parent, QListView *results) : QObject(parent), results_(results) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_PageDown) && results_->model()->rowCount() > 0) {
+                results_->setFocus();
+                if (!results_->currentIndex().isValid())
+                    results_->setCurrentIndex(results_->model()->index(0, 0));
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QListView *results_;
+};
+
+} // namespace
+
+ReferenceWindow::ReferenceWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(QStringLiteral("Справочник стандартов — Орванта"));
+    setObjectName(QStringLiteral("ReferenceWindow"));
+    resize(1060, 720);
+    buildUi();
+}
+
+ReferenceWindow::~ReferenceWindow() = default;
+
+void ReferenceWindow::buildUi()
+{
+    auto *layout = new QVBoxLayout(this);
+
+    // The row of commands above everything.
+    auto *commands = new QHBoxLayout;
+    auto makeButton = [this, commands](const QString &text, const QString &name) {
+        auto *button = new QToolButton(this);
+        button->setText(text);
+        button->setObjectName(name);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setFocusPolicy(Qt::TabFocus);
+        commands->addWidget(button);
+        return button;
+    };
+    backButton_ = makeButton(QStringLiteral("← Назад"), QStringLiteral("Back"));
+    backButton_->setToolTip(QStringLiteral("Назад (Alt+Влево)"));
+    forwardButton_ = makeButton(QStringLiteral("Вперёд →"), QStringLiteral("Forward"));
+    forwardButton_->setToolTip(QStringLiteral("Вперёд (Alt+Вправо)"));
+    openInWindowButton_ = makeButton(QStringLiteral("Открыть в окне"), QStringLiteral("OpenInWindow"));
+    openInWindowButton_->setToolTip(
+        QStringLiteral("Показать стандарт в каталоге главного окна (когда там показана рекомендация)"));
+    printButton_ = makeButton(QStringLiteral("Печать"), QStringLiteral("Print"));
+    pdfButton_ = makeButton(QStringLiteral("Сохранить PDF"), QStringLiteral("SavePdf"));
+    commands->addStretch();
+
+    auto *printMenu = new QMenu(printButton_);
+    printCardAction_ = printMenu->addAction(QStringLiteral("Карточка стандарта…"));
+    printCardAction_->setShortcut(QKeySequence::Print);
+    QAction *printCardAction = printCardAction_;
+    QAction *printListAction = printMenu->addAction(QStringLiteral("Список всех стандартов…"));
+    printButton_->setMenu(printMenu);
+    printButton_->setPopupMode(QToolButton::InstantPopup);
+    auto *pdfMenu = new QMenu(pdfButton_);
+    pdfCardAction_ = pdfMenu->addAction(QStringLiteral("Карточка стандарта…"));
+    QAction *pdfCardAction = pdfCardAction_;
+    QAction *pdfListAction = pdfMenu->addAction(QStringLiteral("Список всех стандартов…"));
+    pdfButton_->setMenu(pdfMenu);
+    pdfButton_->setPopupMode(QToolButton::InstantPopup);
+    addAction(printCardAction);
+    connect(printCardAction, &QAction::triggered, this, &ReferenceWindow::printCard);
+    connect(printListAction, &QAction::triggered, this, &ReferenceWindow::printList);
+    connect(pdfCardAction, &QAction::triggered, this, &ReferenceWindow::saveCardPdf);
+    connect(pdfListAction, &QAction::triggered, this, &ReferenceWindow::saveListPdf);
+
+    auto *back = new QAction(this);
+    back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    auto *forward = new QAction(this);
+    forward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    addAction(back);
+    addAction(forward);
+    auto goBack = [this] {
+        if (historyAt_ > 0)
+            present(history_.at(--historyAt_));
+    };
+    auto goForward = [this] {
+        if (historyAt_ + 1 < history_.size())
+            present(history_.at(++historyAt_));
+    };
+    connect(back, &QAction::triggered, this, goBack);
+    connect(backButton_, &QToolButton::clicked, this, goBack);
+    connect(forward, &QAction::triggered, this, goForward);
+    connect(forwardButton_, &QToolButton::clicked, this, goForward);
+    connect(openInWindowButton_, &QToolButton::clicked, this, [this] {
+        const QString code = shownCode();
+        const int entry = code.isEmpty() ? -1 : entryOfCode(code);
+        if (entry >= 0 && openInWindowAvailable_)
+            Q_EMIT openInWindowRequested(catalogueEntries().at(entry));
+    });
+    layout->addLayout(commands);
+
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    layout->addWidget(splitter, 1);
+
+    // Left: the search field over the contents and the results.
+    auto *left = new QWidget(splitter);
+    auto *leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    searchField_ = new QLineEdit(left);
+    searchField_->setObjectName(QStringLiteral("Search"));
+    searchField_->setPlaceholderText(QStringLiteral("Поиск: слова из названий, описаний и введения"));
+    searchField_->setClearButtonEnabled(true);
+    searchField_->setAccessibleName(QStringLiteral("Поиск по справочнику"));
+    auto *searchLabel = new QLabel(QStringLiteral("&Поиск:"), left);
+    searchLabel->setBuddy(searchField_);
+    auto *searchRow = new QHBoxLayout;
+    searchRow->addWidget(searchLabel);
+    searchRow->addWidget(searchField_, 1);
+    leftLayout->addLayout(searchRow);
+    auto *findAction = new QAction(this);
+    findAction->setShortcut(QKeySequence::Find);
+    addAction(findAction);
+    connect(findAction, &QAction::triggered, this, [this] {
+        searchField_->setFocus();
+        searchField_->selectAll();
+    });
+
+    leftTabs_ = new QTabWidget(left);
+    tree_ = new QTreeView(leftTabs_);
+    tree_->setObjectName(QStringLiteral("Contents"));
+    tree_->setHeaderHidden(true);
+    tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree_->setAccessibleName(QStringLiteral("Стандарты по классам и группам"));
+    treeModel_ = new QStandardItemModel(tree_);
+    tree_->setModel(treeModel_);
+    leftTabs_->addTab(tree_, QStringLiteral("Стандарты"));
+
+    auto *resultsPage = new QWidget(leftTabs_);
+    auto *resultsLayout = new QVBoxLayout(resultsPage);
+    resultsLayout->setContentsMargins(0, 0, 0, 0);
+    // One model reset a search: rows added one by one would each be told
+    // to a screen reader, which then falls behind the typing.
+    results_ = new QListView(resultsPage);
+    resultsModel_ = new QStringListModel(results_);
+    results_->setModel(resultsModel_);
+    results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    results_->setObjectName(QStringLiteral("Results"));
+    results_->setAccessibleName(QStringLiteral("Найденные строки"));
+    // Two lines each, cut at the list's edge (the whole line is the tip
+    // and what a screen reader reads): rows of one height are laid out at
+    // once however many there are.
+    results_->setAlternatingRowColors(true);
+    results_->setUniformItemSizes(true);
+    results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    resultStatus_ = new QLabel(resultsPage);
+    resultStatus_->setObjectName(QStringLiteral("ResultStatus"));
+    resultStatus_->setWordWrap(true);
+    resultStatus_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    resultsLayout->addWidget(resultStatus_);
+    resultsLayout->addWidget(results_, 1);
+    leftTabs_->addTab(resultsPage, QStringLiteral("Найдено"));
+    leftLayout->addWidget(leftTabs_, 1);
+    searchField_->installEventFilter(new SearchKeys(this, results_));
+
+    connect(searchField_, &QLineEdit::textChanged, this, &ReferenceWindow::search);
+    connect(searchField_, &QLineEdit::returnPressed, this,
+            [this] { openResult(results_->currentIndex().isValid() ? results_->currentIndex().row() : 0); });
+    connect(results_, &QListView::activated, this, [this](const QModelIndex &index) { openResult(index.row()); });
+    connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
+        if (selectingInTree_ || !current.isValid())
+            return;
+        const QVariant text = current.data(TextRole);
+        if (text.isValid())
+            go({text.toInt(), -1, {}});
+    });
+
+    // Right: the opened text with its pictures, and the map.
+    rightTabs_ = new QTabWidget(splitter);
+    rightTabs_->setObjectName(QStringLiteral("Pages"));
+    auto *page = new QWidget(rightTabs_);
+    auto *pageLayout = new QVBoxLayout(page);
+    browser_ = new QTextBrowser(page);
+    browser_->setObjectName(QStringLiteral("Description"));
+    browser_->setAccessibleName(QStringLiteral("Описание"));
+    browser_->setOpenLinks(false);
+    browser_->setOpenExternalLinks(false);
+    browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
+        if (url.scheme() == LinkScheme)
+            showStandard(url.path());
+    });
+    pageLayout->addWidget(browser_, 1);
+
+    picturePanel_ = new QWidget(page);
+    auto *pictureLayout = new QHBoxLayout(picturePanel_);
+    pictureLayout->setContentsMargins(0, 0, 0, 0);
+    auto *pictureHolder = new QWidget(picturePanel_);
+    pictureHolder->setFixedSize(PictureSize);
+    picture_ = std::make_unique<tk::TImage>(pictureHolder);
+    picture_->setBounds(0, 0, PictureSize.width(), PictureSize.height());
+    picture_->setName(QStringLiteral("Illustration"));
+    picture_->setDescriber([](const QString &file) { return describePictureFile(file, pictureInWords(file)); });
+    pictureLayout->addWidget(pictureHolder);
+    auto *pictureSide = new QVBoxLayout;
+    pictureButton_ = new QToolButton(picturePanel_);
+    pictureButton_->setObjectName(QStringLiteral("NextPicture"));
+    pictureButton_->setToolTip(QStringLiteral("Следующий рисунок"));
+    connect(pictureButton_, &QToolButton::clicked, this, &ReferenceWindow::nextPicture);
+    pictureCaption_ = new QLabel(picturePanel_);
+    pictureCaption_->setWordWrap(true);
+    pictureSide->addWidget(pictureButton_, 0, Qt::AlignLeft);
+    pictureSide->addWidget(pictureCaption_, 1);
+    pictureLayout->addLayout(pictureSide, 1);
+    pageLayout->addWidget(picturePanel_);
+    rightTabs_->addTab(page, QStringLiteral("Описание"));
+
+    map_ = new StandardsMapView(rightTabs_);
+    map_->setObjectName(QStringLiteral("Map"));
+    rightTabs_->addTab(map_, QStringLiteral("Карта стандартов"));
+    connect(map_, &StandardsMapView::standardChosen, this, &ReferenceWindow::showStandard);
+
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 5);
+    splitter->setSizes({330, 730});
+    updateActions();
+}
+
+void ReferenceWindow::buildTree()
+{
+    treeModel_->clear();
+    auto *root = treeModel_->invisibleRootItem();
+    auto *introduction = new QStandardItem(QStringLiteral("Введение"));
+    introduction->setData(int(texts_.size()) - 1, TextRole);
+    root->appendRow(introduction);
+    const StandardsMap map = parseStandardsMap(standardsMapData());
+    for (const MapClass &mapClass : map.classes) {
+        auto *classItem = new QStandardItem(QStringLiteral("Класс %1. %2").arg(mapClass.number, mapClass.title));
+        for (const MapGroup &group : mapClass.groups) {
+            auto *groupItem = new QStandardItem(QStringLiteral("%1. %2").arg(group.number, group.title));
+            for (int entry : group.entries) {
+                auto *item
+                    = new QStandardItem(QStringLiteral("%1. %2").arg(texts_.at(entry).code, texts_.at(entry).title));
+                item->setData(entry, TextRole);
+                groupItem->appendRow(item);
+            }
+            classItem->appendRow(groupItem);
+        }
+        root->appendRow(classItem);
+    }
+}
+
+void ReferenceWindow::ensureLoaded()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    texts_ = readReferenceTexts();
+    index_ = std::make_unique<SearchIndex>(texts_);
+    buildTree();
+    map_->load();
+    // Said once, where the search shows its results.
+    QStringList unread;
+    for (const ReferenceText &text : texts_) {
+        if (!text.failure.isEmpty())
+            unread.append(text.failure.contains(text.path)
+                              ? tk::reportText(text.failure)
+                              : QStringLiteral("%1: %2").arg(text.path, tk::reportText(text.failure)));
+    }
+    if (!unread.isEmpty()) {
+        unread_ = QStringLiteral("Не прочитаны, в поиске пропущены: ") + unread.join(QStringLiteral("; "));
+        resultStatus_->setText(unread_);
+    }
+}
+
+void ReferenceWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    ensureLoaded();
+    if (historyAt_ < 0) {
+        go({int(texts_.size()) - 1, -1, {}});
+        // Opened to look something up: the search field takes the keys.
+        searchField_->setFocus();
+    }
+}
+
+void ReferenceWindow::bringToFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void ReferenceWindow::showStandard(const QString &standardCode)
+{
+    ensureLoaded();
+    const int entry = entryOfCode(standardCode);
+    if (entry >= 0)
+        go({entry, -1, {}});
+    bringToFront();
+}
+
+void ReferenceWindow::showQuestionHelp(int question)
+{
+    ensureLoaded();
+    const int introduction = int(texts_.size()) - 1;
+    go({introduction, introductionLineForQuestion(texts_.last().lines, question), {}});
+    bringToFront();
+}
+
+void ReferenceWindow::setOpenInWindowAvailable(bool available)
+{
+    openInWindowAvailable_ = available;
+    updateActions();
+}
+
+QString ReferenceWindow::shownCode() const
+{
+    if (historyAt_ < 0)
+        return QString();
+    return texts_.at(history_.at(historyAt_).text).code;
+}
+
+QStringList ReferenceWindow::resultLines() const { return resultsModel_->stringList(); }
+
+QString ReferenceWindow::shownText() const { return browser_->toPlainText(); }
+
+void ReferenceWindow::go(const Place &place)
+{
+    if (place.text < 0 || place.text >= texts_.size())
+        return;
+    // Forward is forgotten once one goes elsewhere, as in a help browser.
+    history_.erase(history_.begin() + (historyAt_ + 1), history_.end());
+    history_.append(place);
+    historyAt_ = int(history_.size()) - 1;
+    present(place);
+}
+
+void ReferenceWindow::present(const Place &place)
+{
+    ReferenceText &text = texts_[place.text];
+    // Read again as the catalogue does, so that the pane shows the file as
+    // it is now; a failure is reported once, for this opening.
+    readReferenceText(text);
+    // One document, filled afresh: a new one for each text would stay with
+    // the browser until the window closes.
+    QTextDocument *document = browser_->document();
+    browser_->setExtraSelections({});
+    document->clear();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    QTextCharFormat plain;
+    QTextCharFormat heading;
+    heading.setFontWeight(QFont::Bold);
+    heading.setFontPointSize(browser_->font().pointSizeF() * 1.3);
+    QTextCharFormat link;
+    link.setAnchor(true);
+    link.setFontUnderline(true);
+    link.setForeground(palette().color(QPalette::Link));
+    QStringList lines = text.lines;
+    if (!text.failure.isEmpty())
+        lines = {text.code.isEmpty() ? text.title : text.code + QStringLiteral(". ") + text.title, QString(),
+                 QStringLiteral("Файл не прочитан: ") + tk::reportText(text.failure)};
+    for (int n = 0; n < lines.size(); ++n) {
+        if (n > 0)
+            cursor.insertBlock();
+        const QString &line = lines.at(n);
+        const QTextCharFormat &base = n == 0 ? heading : plain;
+        qsizetype at = 0;
+        for (const StandardReference &reference : standardReferences(line)) {
+            // A number naming no standard, or the one shown, is no link.
+            if (reference.entry < 0 || (text.entry >= 0 && reference.entry == text.entry))
+                continue;
+            cursor.insertText(line.mid(at, reference.start - at), base);
+            QTextCharFormat anchor = base;
+            anchor.merge(link);
+            anchor.setAnchorHref(LinkScheme + u':' + texts_.at(reference.entry).code);
+            anchor.setToolTip(texts_.at(reference.entry).code + QStringLiteral(". ")
+                              + texts_.at(reference.entry).title);
+            cursor.insertText(line.mid(reference.start, reference.length), anchor);
+            at = reference.start + reference.length;
+        }
+        cursor.insertText(line.mid(at), base);
+    }
+    browser_->setAccessibleName(text.code.isEmpty() ? text.title : text.code + QStringLiteral(". ") + text.title);
+
+    // The line asked for, highlighted and brought into view.
+    QList<QTextEdit::ExtraSelection> marks;
+    if (place.line >= 0 && place.line < lines.size() && text.failure.isEmpty()) {
+        const QTextBlock block = document->findBlockByNumber(place.line);
+        QTextCharFormat mark;
+        mark.setBackground(QColor(255, 230, 120));
+        mark.setForeground(QColor(Qt::black));
+        QList<std::pair<qsizetype, qsizetype>> spans = place.spans;
+        if (spans.isEmpty())
+            spans.append({0, block.length() - 1});
+        for (const auto &[start, length] : spans) {
+            QTextCursor span(block);
+            span.setPosition(block.position() + int(start));
+            span.setPosition(block.position() + int(start + length), QTextCursor::KeepAnchor);
+            marks.append({span, mark});
+        }
+        QTextCursor at(block);
+        browser_->setTextCursor(at);
+        browser_->verticalScrollBar()->setValue(browser_->verticalScrollBar()->maximum());
+        browser_->ensureCursorVisible();
+    } else {
+        browser_->moveCursor(QTextCursor::Start);
+    }
+    browser_->setExtraSelections(marks);
+
+    map_->setShownStandard(text.code);
+    pictures_ = text.entry >= 0 ? illustrationFiles(text.entry) : QStringList();
+    picturePanel_->setVisible(!pictures_.isEmpty());
+    rightTabs_->setCurrentIndex(0);
+    selectInTree(place.text);
+    updateActions();
+    if (!text.failure.isEmpty())
+        tk::Application().ShowException(text.failure);
+    if (!pictures_.isEmpty())
+        showPicture(0);
+}
+
+void ReferenceWindow::showPicture(int index)
+{
+    pictureAt_ = index;
+    const QString &file = pictures_.at(index);
+    try {
+        picture_->LoadFromFile(file);
+    } catch (const tk::Error &error) {
+        // The catalogue's report; the pane keeps what it showed.
+        tk::Application().ShowException(error.message());
+    }
+    const int count = int(pictures_.size());
+    pictureButton_->setVisible(count > 1);
+    // The caption names the picture the next press shows, as in the catalogue.
+    pictureButton_->setText(QStringLiteral("Рис.%1").arg((index + 1) % count + 1));
+    pictureButton_->setAccessibleName(QStringLiteral("Рисунок %1").arg((index + 1) % count + 1));
+    pictureCaption_->setText(count > 1 ? QStringLiteral("Рисунок %1 из %2").arg(index + 1).arg(count) : QString());
+}
+
+void ReferenceWindow::nextPicture()
+{
+    if (pictures_.size() > 1)
+        showPicture((pictureAt_ + 1) % int(pictures_.size()));
+}
+
+void ReferenceWindow::search(const QString &query)
+{
+    ensureLoaded();
+    hits_ = index_->find(query, ResultLimit);
+    QStringList rows;
+    rows.reserve(hits_.size());
+    for (const SearchHit &hit : hits_) {
+        const ReferenceText &text = texts_.at(hit.text);
+        const QString where = text.code.isEmpty() ? text.title : text.code + QStringLiteral(". ") + text.title;
+        rows.append(where + QStringLiteral("\n") + (hit.line < 0 ? QStringLiteral("в названии") : excerpt(hit)));
+    }
+    resultsModel_->setStringList(rows);
+    QString status = query.trimmed().isEmpty() ? QString()
+        : hits_.isEmpty()                      ? QStringLiteral("Ничего не найдено")
+        : hits_.size() < ResultLimit           ? QStringLiteral("Найдено строк: %1").arg(hits_.size())
+                                     : QStringLiteral("Показаны первые %1 строк: уточните запрос").arg(ResultLimit);
+    if (!unread_.isEmpty())
+        status += (status.isEmpty() ? QString() : QStringLiteral(". ")) + unread_;
+    resultStatus_->setText(status);
+    results_->setAccessibleDescription(status);
+    if (!query.trimmed().isEmpty())
+        leftTabs_->setCurrentIndex(1);
+}
+
+void ReferenceWindow::openResult(int row)
+{
+    if (row < 0 || row >= hits_.size())
+        return;
+    const SearchHit &hit = hits_.at(row);
+    Place place{hit.text, hit.line, hit.spans};
+    // A title's match is shown on the description's own first line when
+    // that line is the title, else at the top.
+    if (hit.line < 0) {
+        const QStringList &lines = texts_.at(hit.text).lines;
+        place.line = !lines.isEmpty() && lines.first() == hit.lineText ? 0 : -1;
+        if (place.line < 0)
+            place.spans.clear();
+    }
+    go(place);
+    browser_->setFocus();
+}
+
+void ReferenceWindow::selectInTree(int text)
+{
+    selectingInTree_ = true;
+    const QModelIndexList found
+        = treeModel_->match(treeModel_->index(0, 0), TextRole, text, 1, Qt::MatchExactly | Qt::MatchRecursive);
+    if (!found.isEmpty()) {
+        tree_->setCurrentIndex(found.first());
+        tree_->scrollTo(found.first());
+    }
+    selectingInTree_ = false;
+}
+
+void ReferenceWindow::updateActions()
+{
+    backButton_->setEnabled(historyAt_ > 0);
+    forwardButton_->setEnabled(historyAt_ + 1 < history_.size());
+    const bool standard = !shownCode().isEmpty();
+    openInWindowButton_->setEnabled(standard && openInWindowAvailable_);
+    printCardAction_->setEnabled(standard);
+    pdfCardAction_->setEnabled(standard);
+    printButton_->setEnabled(loaded_);
+    pdfButton_->setEnabled(loaded_);
+}
+
+void ReferenceWindow::printCard()
+{
+    const QString code = shownCode();
+    if (code.isEmpty())
+        return;
+    const ReferenceText &text = texts_.at(entryOfCode(code));
+    auto document = standardCardDocument(text, cardPictures(text.entry));
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Печать карточки стандарта %1").arg(code));
+    if (dialog.exec() == QDialog::Accepted)
+        printOnA4(*document, printer);
+}
+
+void ReferenceWindow::saveCardPdf()
+{
+    const QString code = shownCode();
+    if (code.isEmpty())
+        return;
+    const QString path
+        = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить карточку как PDF"),
+                                       QStringLiteral("стандарт-%1.pdf").arg(code), QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    const ReferenceText &text = texts_.at(entryOfCode(code));
+    auto document = standardCardDocument(text, cardPictures(text.entry));
+    if (!saveAsPdf(*document, path))
+        tk::Application().ShowException(QStringLiteral("Cannot open file ") + path);
+}
+
+void ReferenceWindow::printList()
+{
+    auto document = entryListDocument();
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Печать списка стандартов"));
+    if (dialog.exec() == QDialog::Accepted)
+        printOnA4(*document, printer);
+}
+
+void ReferenceWindow::saveListPdf()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить список как PDF"),
+                                                      QStringLiteral("стандарты.pdf"), QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    auto document = entryListDocument();
+    if (!saveAsPdf(*document, path))
+        tk::Application().ShowException(QStringLiteral("Cannot open file ") + path);
+}
+
+} // namespace orvanta

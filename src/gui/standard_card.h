@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "reference/reference_pack.h"
+
+#include <QImage>
+#include <QList>
+
+#include <memory>
+
+class QPrinter;
+class QTextDocument;
+
+namespace orvanta {
+
+// A standard on paper: its number and title, class and group, the rule,
+// the model, the examples and the related standards as the description
+// gives them, and its illustrations.
+std::unique_ptr<QTextDocument> standardCardDocument(const ReferenceText &text, const QList<QImage> &pictures);
+
+// The 84 rows of the catalogue by class, on one or two pages.
+std::unique_ptr<QTextDocument> entryListDocument();
+
+// The pictures of a standard for print: each decoded whole, from its twin
+// drawn at twice the density when it has one. A picture that cannot be
+// read is left out and its reason given in `failures`.
+QList<QImage> cardPictures(int entry, QStringList *failures = nullptr);
+
+// Prints a document on A4 with margins of 2 cm.
+void printOnA4(QTextDocument &document, QPrinter &printer);
+
+// Saves a document as an A4 PDF file; false when the file cannot be written.
+bool saveAsPdf(QTextDocument &document, const QString &path);
+
+} // namespace orvanta

@@ -1,0 +1,451 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/catalogue_entries.h"
+#include "fixtures.h"
+#include "gui/reference_window.h"
+#include "gui/standard_card.h"
+#include "gui/standards_map_view.h"
+#include "readers/picture_file.h"
+#include "reference/question_help.h"
+#include "reference/reference_pack.h"
+#include "reference/standard_links.h"
+#include "reference/standards_map.h"
+#include "reference/text_search.h"
+#include "toolkit/application.h"
+#include "toolkit/error.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QTreeView>
+
+using namespace orvanta;
+
+namespace {
+
+// The introduction is the last of the texts.
+const QString Introduction = QStringLiteral("введение");
+
+QString nameOf(const QList<ReferenceText> &texts, int text)
+{
+    return texts.at(text).entry < 0 ? Introduction : texts.at(text).code;
+}
+
+// The text of a PDF file as pdftotext reads it back, its pages apart.
+QStringList pdfPages(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// The text with its blanks made single, as a line of a PDF may space it.
+QString simple(const QString &text) { return text.simplified(); }
+
+// Collects the error reports instead of showing them.
+struct Reports {
+    QStringList shown;
+    Reports()
+    {
+        tk::Application().setReportHook([this](const QString &text) { shown.append(text); });
+    }
+    ~Reports() { tk::Application().setReportHook({}); }
+};
+
+} // namespace
+
+class ReferenceTest : public QObject {
+    Q_OBJECT
+
+private:
+    QList<ReferenceText> pack_;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(QDir::setCurrent(QStringLiteral(ORVANTA_CONTENT_DIR)));
+        pack_ = readReferenceTexts();
+        for (const ReferenceText &text : pack_)
+            QVERIFY2(text.failure.isEmpty(), qPrintable(text.failure));
+    }
+
+    void searchFindsWordsInAnyForm_data()
+    {
+        QTest::addColumn<QString>("query");
+        // The text a hit must come from, and a word its line must show
+        // highlighted; empty when nothing may be found.
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("highlighted");
+        QTest::newRow("case") << QStringLiteral("СИНТЕЗ ВЕПОЛЯ") << QStringLiteral("1.1.1") << QStringLiteral("Синтез");
+        QTest::newRow("ё asked, е written")
+            << QStringLiteral("жёсткость") << QStringLiteral("4.3.2") << QStringLiteral("жесткости");
+        QTest::newRow("е asked, ё written")
+            << QStringLiteral("все время остается") << QStringLiteral("2.2.6") << QStringLiteral("всё");
+        QTest::newRow("another form") << QStringLiteral("магнитной жидкостью") << QStringLiteral("2.4.3")
+                                      << QStringLiteral("жидкости");
+        QTest::newRow("plural of a title word") << QStringLiteral("электрореологические жидкости")
+                                                << QStringLiteral("2.4.12") << QStringLiteral("электрореологической");
+        QTest::newRow("being typed") << QStringLiteral("ферромагн") << QStringLiteral("2.4.1")
+                                     << QStringLiteral("ферромагнитным");
+        QTest::newRow("in the introduction")
+            << QStringLiteral("четырехстрочный вопрос") << Introduction << QStringLiteral("Четырехстрочный");
+        QTest::newRow("no match") << QStringLiteral("квантовый компьютер") << QString() << QString();
+        QTest::newRow("no words") << QStringLiteral(" .,- ") << QString() << QString();
+    }
+
+    void searchFindsWordsInAnyForm()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, text);
+        QFETCH(QString, highlighted);
+        const SearchIndex index(pack_);
+        const QList<SearchHit> hits = index.find(query);
+        if (text.isEmpty()) {
+            QCOMPARE(hits.size(), 0);
+            return;
+        }
+        bool found = false;
+        for (const SearchHit &hit : hits) {
+            if (nameOf(pack_, hit.text) != text)
+                continue;
+            for (const auto &[start, length] : hit.spans)
+                found = found || hit.lineText.mid(start, length) == highlighted;
+        }
+        QVERIFY2(found,
+                 qPrintable(QStringLiteral("%1 hits, none in %2 showing %3").arg(hits.size()).arg(text, highlighted)));
+        // Titles come first, the introduction last.
+        for (qsizetype i = 1; i < hits.size(); ++i) {
+            const bool title = hits.at(i).line < 0;
+            QVERIFY(!title || hits.at(i - 1).line < 0);
+            QVERIFY(pack_.at(hits.at(i).text).entry < 0 || pack_.at(hits.at(i - 1).text).entry >= 0);
+        }
+    }
+
+    void standardNumbersInALine_data()
+    {
+        QTest::addColumn<QString>("line");
+        // Each number found: code, "+" for one that sends the reader
+        // there, "?" for one that names no standard.
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("related standards")
+            << QStringLiteral("Связанные стандарты: 1.1.1., 2.4.10., 5.1.1.4.")
+            << QStringList{QStringLiteral("1.1.1+"), QStringLiteral("2.4.10+"), QStringLiteral("5.1.1.4+")};
+        QTest::newRow("see") << QStringLiteral("поле (см. 4.3.1.).") << QStringList{QStringLiteral("4.3.1+")};
+        QTest::newRow("see the standard")
+            << QStringLiteral("растет (см. стандарт 2.3.2.).") << QStringList{QStringLiteral("2.3.2+")};
+        QTest::newRow("in the text") << QStringLiteral("переходят к стандарту 1.1.3.; группа стандартов 5.1.1")
+                                     << QStringList{QStringLiteral("1.1.3"), QStringLiteral("5.1.1")};
+        QTest::newRow("a group, a range") << QStringLiteral("Группа 1.1. Применить 2.4.2.-2.4.4.")
+                                          << QStringList{QStringLiteral("2.4.2"), QStringLiteral("2.4.4")};
+        QTest::newRow("no standard") << QStringLiteral("Связанные стандарты: 9.9.9.")
+                                     << QStringList{QStringLiteral("9.9.9+?")};
+        QTest::newRow("part of a longer number") << QStringLiteral("версия 12.1.1.1.5 и 1.1.1.1.1") << QStringList{};
+    }
+
+    void standardNumbersInALine()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, found);
+        QStringList actual;
+        for (const StandardReference &reference : standardReferences(line)) {
+            QCOMPARE(line.mid(reference.start, reference.length).section(u'.', 0, -1).startsWith(reference.code), true);
+            actual.append(reference.code + (reference.pointer ? QStringLiteral("+") : QString())
+                          + (reference.entry < 0 ? QStringLiteral("?") : QString()));
+        }
+        QCOMPARE(actual, found);
+    }
+
+    // Every number a text of the pack sends the reader to opens a standard,
+    // and every description has its related standards.
+    void everyPointerInThePackOpensAStandard()
+    {
+        for (const ReferenceText &text : pack_) {
+            int pointers = 0;
+            for (const QString &line : text.lines) {
+                for (const StandardReference &reference : standardReferences(line)) {
+                    if (!reference.pointer)
+                        continue;
+                    ++pointers;
+                    QVERIFY2(reference.entry >= 0,
+                             qPrintable(QStringLiteral("%1: %2 names no standard").arg(text.path, reference.code)));
+                }
+            }
+            if (text.entry >= 0)
+                QVERIFY2(pointers > 0, qPrintable(text.path));
+        }
+        // The standard described in nine ways opens at the first.
+        QCOMPARE(standardReferences(QStringLiteral("стандарт 5.1.1 разбит")).first().entry,
+                 entryOfCode(QStringLiteral("5.1.1.1")));
+    }
+
+    void mapNamesOnlyCatalogueStandards()
+    {
+        const StandardsMap map = parseStandardsMap(standardsMapData());
+        QVERIFY2(map.faults.isEmpty(), qPrintable(map.faults.join(u'\n')));
+        QCOMPARE(map.classes.size(), 5);
+        int entries = 0;
+        for (const MapClass &mapClass : map.classes) {
+            for (const MapGroup &group : mapClass.groups)
+                entries += int(group.entries.size());
+        }
+        QCOMPARE(entries, 84);
+        QCOMPARE(map.ladders.size(), 5);
+
+        const StandardsMap bad = parseStandardsMap(QStringLiteral("class 1 A\ngroup 1.1 B\ngroup 2.1 C\n"
+                                                                  "ladder 1.1.1 9.9.9\nladder 1.1.2\nnonsense\n"));
+        // Four faults, and the 17 groups of the catalogue missing.
+        QCOMPARE(bad.faults.size(), 4 + 17);
+        QVERIFY(bad.faults.contains(QStringLiteral("line 4: 9.9.9 is no standard of the catalogue")));
+    }
+
+    void everyQuestionHasItsParagraph()
+    {
+        const QStringList introduction = pack_.last().lines;
+        for (int entry = 1; entry <= 56; ++entry) {
+            const int line = introductionLineForQuestion(introduction, entry);
+            QVERIFY2(line > 0, qPrintable(QString::number(entry)));
+        }
+        const int complete = introductionLineForQuestion(introduction, 6);
+        QVERIFY(introduction.at(complete).startsWith(QStringLiteral("«Проверьте полноту веполя.»")));
+        QCOMPARE(introductionLineForQuestion(introduction, 8), complete);
+        QVERIFY(introduction.at(introductionLineForQuestion(introduction, 3)).startsWith(u"Четырехстрочный"));
+        QCOMPARE(introductionLineForQuestion(introduction, 0), -1);
+        QCOMPARE(introductionLineForQuestion(introduction, 57), -1);
+        QCOMPARE(introductionLineForQuestion({}, 1), -1);
+    }
+
+    // A text that cannot be read is told with the catalogue's words and
+    // left out of the search; the others are searched as before.
+    void unreadableTextsAreSkipped()
+    {
+        fixtures::ContentFolder folder;
+        folder.fillComplete();
+        folder.remove(QStringLiteral("STANDART/1_1_2.txt"));
+        folder.write(QStringLiteral("STANDART/1_1_3.txt"), QByteArray(1024 * 1024 + 1, 'a'));
+        folder.write(QStringLiteral("STANDART/1_1_4.txt"), fixtures::cp1251(QStringLiteral("1.1.4.\r\nредкое слово")));
+        const QList<ReferenceText> texts = readReferenceTexts();
+        QStringList failures;
+        for (const ReferenceText &text : texts) {
+            if (!text.failure.isEmpty())
+                failures.append(text.failure);
+        }
+        QCOMPARE(failures,
+                 (QStringList{QStringLiteral("Cannot open file STANDART/1_1_2.txt"),
+                              QStringLiteral("Text exceeds memo capacity")}));
+        const SearchIndex index(texts);
+        QCOMPARE(index.find(QStringLiteral("редкое")).size(), 1);
+        QCOMPARE(index.find(QStringLiteral("aaaa")).size(), 0);
+        // The title comes from the catalogue and is found all the same.
+        const QList<SearchHit> title = index.find(QStringLiteral("внутреннему комплексному"));
+        QCOMPARE(title.size(), 1);
+        QCOMPARE(texts.at(title.first().text).path, QStringLiteral("STANDART/1_1_2.txt"));
+        QCOMPARE(QDir::current().path(), QDir(folder.path(QString())).canonicalPath());
+    }
+
+    void illustrationsAsTheCatalogueShowsThem()
+    {
+        QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("1.1.1"))),
+                 (QStringList{QStringLiteral("risunok/1_1_1_1.jpg"), QStringLiteral("risunok/1_1_1_2.jpg"),
+                              QStringLiteral("risunok/1_1_1_3.jpg")}));
+        QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("1.1.2."))),
+                 QStringList{QStringLiteral("risunok/1_1_2_1.jpg")});
+        QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("1.1.4"))), QStringList{});
+        QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("2.4.10"))), QStringList{});
+        QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("3.1.1"))), QStringList{});
+        QCOMPARE(entryOfCode(QStringLiteral("5.5.3")), 83);
+        QCOMPARE(entryOfCode(QStringLiteral("5.1.1")), -1);
+    }
+
+    // A card on A4 holds the number, title, rule, model, examples and the
+    // related standards; the list holds all 84 rows on at most two pages.
+    void cardsReadBackFromPdf()
+    {
+#ifdef Q_OS_WIN
+        // Under Wine the reader of the PDF, a Linux program, may not start.
+        QProcess probe;
+        probe.start(QStringLiteral("pdftotext"), {QStringLiteral("-v")});
+        if (!probe.waitForStarted())
+            QSKIP("pdftotext cannot be started here");
+        probe.waitForFinished();
+#endif
+        QTemporaryDir dir;
+        const int entry = entryOfCode(QStringLiteral("1.1.2"));
+        QStringList failures;
+        const QList<QImage> pictures = cardPictures(entry, &failures);
+        QCOMPARE(failures, QStringList());
+        QCOMPARE(pictures.size(), 1);
+        QCOMPARE(pictures.first().deviceIndependentSize().toSize(), QSize(316, 120));
+        auto card = standardCardDocument(pack_.at(entry), pictures);
+        QVERIFY(saveAsPdf(*card, dir.filePath(QStringLiteral("card.pdf"))));
+        const QStringList cardPages = pdfPages(dir.filePath(QStringLiteral("card.pdf")));
+        QCOMPARE(cardPages.size(), 1);
+        const QString cardText = simple(cardPages.join(u' '));
+        for (const QString &expected :
+             {QStringLiteral("1.1.2. Переход к внутреннему комплексному веполю"), QStringLiteral("Группа 1.1."),
+              QStringLiteral("Что делать. Ввести внутрь изделия"), QStringLiteral("Модель."),
+              QStringLiteral("Стало: П -> В2 -> В1(В3)"), QStringLiteral("Пример 2. Сварка порошковой проволокой."),
+              QStringLiteral("Связанные стандарты: 1.1.1., 1.1.3.")})
+            QVERIFY2(cardText.contains(expected), qPrintable(expected));
+        // The title is said once: the description's own first line is left out.
+        QCOMPARE(cardText.count(QStringLiteral("Переход к внутреннему комплексному веполю")), 1);
+
+        auto list = entryListDocument();
+        QVERIFY(saveAsPdf(*list, dir.filePath(QStringLiteral("list.pdf"))));
+        const QStringList listPages = pdfPages(dir.filePath(QStringLiteral("list.pdf")));
+        QVERIFY(listPages.size() >= 1 && listPages.size() <= 2);
+        const QString listText = simple(listPages.join(u' '));
+        for (const QString &row : catalogueEntries()) {
+            if (!row.trimmed().isEmpty())
+                QVERIFY2(listText.contains(simple(row)), qPrintable(row));
+        }
+        QVERIFY(!saveAsPdf(*list, dir.filePath(QStringLiteral("no/such/folder/list.pdf"))));
+    }
+
+    // The window over the shipped pack: a standard from the tree, a link
+    // followed, Back and Forward, a search opened at its line, the help on
+    // a question, «Открыть в окне», the map.
+    void windowGoesWhereAskedAndBack()
+    {
+        Reports reports;
+        ReferenceWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(window.shownCode(), QString()); // the introduction first
+        QVERIFY(window.shownText().startsWith(QStringLiteral("ОРВАНТА.")));
+
+        auto *tree = window.findChild<QTreeView *>(QStringLiteral("Contents"));
+        const QModelIndex class1 = tree->model()->index(1, 0);
+        tree->setCurrentIndex(tree->model()->index(0, 0, tree->model()->index(0, 0, class1)));
+        QCOMPARE(window.shownCode(), QStringLiteral("1.1.1"));
+        // The «Рис» cycle names the picture the next press shows.
+        auto *next = window.findChild<QToolButton *>(QStringLiteral("NextPicture"));
+        auto *illustration = window.findChild<QWidget *>(QStringLiteral("Illustration"));
+        QVERIFY(next->isVisibleTo(&window));
+        QStringList cycle;
+        for (int press = 0; press < 4; ++press) {
+            cycle.append(next->text() + u' ' + illustration->accessibleName().left(32));
+            next->click();
+        }
+        QCOMPARE(cycle,
+                 (QStringList{QStringLiteral("Рис.2 Рисунок 1 из 3 к стандарту 1.1.1"),
+                              QStringLiteral("Рис.3 Рисунок 2 из 3 к стандарту 1.1.1"),
+                              QStringLiteral("Рис.1 Рисунок 3 из 3 к стандарту 1.1.1"),
+                              QStringLiteral("Рис.2 Рисунок 1 из 3 к стандарту 1.1.1")}));
+
+        auto *browser = window.findChild<QTextBrowser *>(QStringLiteral("Description"));
+        window.showStandard(QStringLiteral("1.1.2"));
+        QString related;
+        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                if (fragment.fragment().charFormat().isAnchor())
+                    related += fragment.fragment().charFormat().anchorHref() + u' ';
+            }
+        }
+        QVERIFY2(related.contains(QStringLiteral("standard:1.1.3 ")), qPrintable(related));
+        Q_EMIT browser->anchorClicked(QUrl(QStringLiteral("standard:1.1.3")));
+        QCOMPARE(window.shownCode(), QStringLiteral("1.1.3"));
+        // What a screen reader says of the opened text.
+        QCOMPARE(QAccessible::queryAccessibleInterface(browser)->text(QAccessible::Name),
+                 QStringLiteral("1.1.3. Переход к внешнему комплексному веполю"));
+        browser->setFocus();
+        QTest::keyClick(browser, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(window.shownCode(), QStringLiteral("1.1.2"));
+        QTest::keyClick(&window, Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(window.shownCode(), QStringLiteral("1.1.3"));
+
+        auto *field = window.findChild<QLineEdit *>(QStringLiteral("Search"));
+        QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(field->hasFocus());
+        // Typed a letter at a time (QTest types Latin-1 only).
+        for (const QChar c : QStringLiteral("ферромагнитные частицы"))
+            field->insert(QString(c));
+        QVERIFY(!window.resultLines().isEmpty());
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(!window.shownCode().isEmpty());
+        const QList<QTextEdit::ExtraSelection> marks = browser->extraSelections();
+        QVERIFY(!marks.isEmpty());
+        for (const QTextEdit::ExtraSelection &mark : marks) {
+            const QString word = foldForSearch(mark.cursor.selectedText());
+            QVERIFY2(word.startsWith(u"ферромагнитн") || word.startsWith(u"частиц"), qPrintable(word));
+        }
+
+        // A title's match is marked on the description's first line.
+        field->clear();
+        for (const QChar c : QStringLiteral("синтез веполя"))
+            field->insert(QString(c));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(window.shownCode(), QStringLiteral("1.1.1"));
+        QCOMPARE(browser->extraSelections().size(), 2);
+        QCOMPARE(browser->extraSelections().first().cursor.block().blockNumber(), 0);
+
+        window.showQuestionHelp(8);
+        QCOMPARE(window.shownCode(), QString());
+        QVERIFY(browser->extraSelections().first().cursor.selectedText().startsWith(
+            QStringLiteral("«Проверьте полноту веполя.»")));
+
+        QSignalSpy opened(&window, &ReferenceWindow::openInWindowRequested);
+        auto *openInWindow = window.findChild<QToolButton *>(QStringLiteral("OpenInWindow"));
+        window.showStandard(QStringLiteral("2.4.10."));
+        QVERIFY(!openInWindow->isEnabled());
+        window.setOpenInWindowAvailable(true);
+        openInWindow->click();
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().first().toString(), catalogueEntries().at(33));
+
+        auto *map = window.findChild<StandardsMapView *>(QStringLiteral("Map"));
+#ifdef Q_OS_WIN
+        // A cross build draws no map: its drawing tool runs on the build machine.
+        if (map->areas().isEmpty())
+            return;
+#endif
+        QCOMPARE(map->areas().size(), 76);
+        for (const MapArea &area : map->areas())
+            QVERIFY2(entryOfCode(area.code) >= 0, qPrintable(area.code));
+        Q_EMIT map->standardChosen(map->areas().at(5).code);
+        QCOMPARE(window.shownCode(), map->areas().at(5).code);
+        QCOMPARE(reports.shown, QStringList());
+    }
+
+    // A missing description, a bad picture: each reported once as the
+    // catalogue reports it, the search going on without the file.
+    void windowReportsBadContentOnce()
+    {
+        fixtures::ContentFolder folder;
+        folder.fillComplete();
+        folder.remove(QStringLiteral("STANDART/1_1_2.txt"));
+        folder.write(QStringLiteral("risunok/1_1_3_1.jpg"), QByteArray("not a picture"));
+        const QString pictureError = readers::loadPictureFile(QStringLiteral("risunok/1_1_3_1.jpg")).error();
+        Reports reports;
+        ReferenceWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(reports.shown, QStringList());
+        auto *status = window.findChild<QLabel *>(QStringLiteral("ResultStatus"));
+        QCOMPARE(status->text().count(QStringLiteral("STANDART/1_1_2.txt")), 1);
+        window.findChild<QLineEdit *>(QStringLiteral("Search"))->setText(QStringLiteral("1_1_5"));
+        QCOMPARE(status->text().count(QStringLiteral("STANDART/1_1_2.txt")), 1);
+
+        window.showStandard(QStringLiteral("1.1.2"));
+        QCOMPARE(reports.shown, QStringList{tk::reportText(QStringLiteral("Cannot open file STANDART/1_1_2.txt"))});
+        QVERIFY(window.shownText().contains(QStringLiteral("Cannot open file STANDART/1_1_2.txt")));
+        window.showStandard(QStringLiteral("1.1.3"));
+        QCOMPARE(reports.shown.size(), 2);
+        QCOMPARE(reports.shown.last(), tk::reportText(pictureError));
+        QCOMPARE(window.shownText(), QStringLiteral("1_1_3"));
+    }
+};
+
+QTEST_MAIN(ReferenceTest)
+#include "tst_reference.moc"
