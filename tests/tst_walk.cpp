@@ -6,6 +6,7 @@
 #include "catalogue/named_entries.h"
 #include "fixtures.h"
 #include "gui/companions.h"
+#include "gui/reference_window.h"
 #include "gui/translations.h"
 #include "gui/walk_document.h"
 #include "gui/walk_record.h"
@@ -125,6 +126,7 @@ private Q_SLOTS:
     void recommendationsNameCatalogueRows_data();
     void recommendationsNameCatalogueRows();
     void menuEntries();
+    void referenceBesideTheWalk();
     void walkHandedIn();
     void writeFailures_data();
     void writeFailures();
@@ -381,7 +383,8 @@ void WalkTest::menuEntries()
              QStringList({QStringLiteral("Ход решения\tCtrl+H"), QStringLiteral("Шаг назад\tCtrl+Z (off)"),
                           QStringLiteral("Копировать ход решения\tCtrl+Shift+C (off)"),
                           QStringLiteral("Сохранить ход решения…\tCtrl+S (off)"),
-                          QStringLiteral("Печать хода решения…\tCtrl+P (off)")}));
+                          QStringLiteral("Печать хода решения…\tCtrl+P (off)"),
+                          QStringLiteral("Справочник стандартов\tCtrl+F"), QStringLiteral("Справка к вопросу\tF1")}));
     delete menu;
     QCOMPARE(s.form.StatusBar1.SimpleText(),
              QStringLiteral("Вопрос 1 · Правая кнопка мыши или Shift+F10 — ход решения, шаг назад…"));
@@ -398,6 +401,31 @@ void WalkTest::menuEntries()
              qPrintable(texts.join(u", ")));
     QVERIFY(texts.contains(QStringLiteral("Шаг назад")));
     delete menu;
+}
+
+// F1 explains the question on screen and Ctrl+F opens the reference at the
+// standard shown, neither touching the walk; the reference opens a
+// standard in the window while a recommendation is on screen.
+void WalkTest::referenceBesideTheWalk()
+{
+    Session s;
+    s.answer(false);
+    const WindowView before = s.view();
+    QVERIFY(s.companions.questionHelpAction()->isEnabled());
+    s.companions.questionHelpAction()->trigger();
+    QVERIFY(s.companions.referenceWindow() && s.companions.referenceWindow()->isVisible());
+    QCOMPARE(s.view(), before);
+    QCOMPARE(s.companions.record().current().answers(), QList<bool>{false});
+
+    s.answer(parse(QStringLiteral("Да Нет Нет Да")));
+    QVERIFY(!s.companions.questionHelpAction()->isEnabled());
+    Q_EMIT s.companions.referenceWindow()->openInWindowRequested(entriesNamedBy(recommendations::S221).constFirst());
+    QCoreApplication::processEvents();
+    QCOMPARE(s.form.view().screen, Screen::Catalogue);
+    QCOMPARE(entryNumber(s.form.view().entry), QStringLiteral("2.2.1"));
+    s.companions.referenceAction()->trigger();
+    QCOMPARE(s.companions.referenceWindow()->shownCode(), QStringLiteral("2.2.1"));
+    QCOMPARE(s.reports, QStringList());
 }
 
 // One known walk, saved as text and as PDF: every question with its answer,

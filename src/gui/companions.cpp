@@ -2,6 +2,8 @@
 #include "gui/companions.h"
 
 #include "app/form12.h"
+#include "catalogue/named_entries.h"
+#include "gui/reference_window.h"
 #include "gui/walk_document.h"
 #include "gui/walk_record.h"
 #include "gui/walk_window.h"
@@ -49,7 +51,9 @@ Companions::Companions(TForm12 &form, QObject *parent)
       stepBack_(newAction(this, QStringLiteral("Шаг назад"), QKeySequence(Qt::CTRL | Qt::Key_Z))),
       copy_(newAction(this, QStringLiteral("Копировать ход решения"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C))),
       save_(newAction(this, QStringLiteral("Сохранить ход решения…"), QKeySequence(Qt::CTRL | Qt::Key_S))),
-      print_(newAction(this, QStringLiteral("Печать хода решения…"), QKeySequence(Qt::CTRL | Qt::Key_P)))
+      print_(newAction(this, QStringLiteral("Печать хода решения…"), QKeySequence(Qt::CTRL | Qt::Key_P))),
+      showReference_(newAction(this, QStringLiteral("Справочник стандартов"), QKeySequence(Qt::CTRL | Qt::Key_F))),
+      questionHelp_(newAction(this, QStringLiteral("Справка к вопросу"), QKeySequence(Qt::Key_F1)))
 {
     form_.widget()->addActions(actions());
     connect(showWalk_, &QAction::triggered, this, &Companions::openWalkWindow);
@@ -57,6 +61,8 @@ Companions::Companions(TForm12 &form, QObject *parent)
     connect(copy_, &QAction::triggered, this, &Companions::copyWalk);
     connect(save_, &QAction::triggered, this, &Companions::askAndSaveWalk);
     connect(print_, &QAction::triggered, this, &Companions::printWalk);
+    connect(showReference_, &QAction::triggered, this, &Companions::openReference);
+    connect(questionHelp_, &QAction::triggered, this, &Companions::openQuestionHelp);
     connect(&form_.events(), &WindowEvents::viewChanged, this, &Companions::update);
     connect(record_, &WalkRecord::changed, this, &Companions::update);
     qApp->installEventFilter(this);
@@ -67,9 +73,13 @@ Companions::~Companions()
 {
     qApp->removeEventFilter(this);
     delete walkWindow_;
+    delete referenceWindow_;
 }
 
-QList<QAction *> Companions::actions() const { return {showWalk_, stepBack_, copy_, save_, print_}; }
+QList<QAction *> Companions::actions() const
+{
+    return {showWalk_, stepBack_, copy_, save_, print_, showReference_, questionHelp_};
+}
 
 void Companions::update()
 {
@@ -95,6 +105,9 @@ void Companions::update()
     copy_->setEnabled(something);
     save_->setEnabled(something);
     print_->setEnabled(something);
+    questionHelp_->setEnabled(view.onQuestion());
+    if (referenceWindow_)
+        referenceWindow_->setOpenInWindowAvailable(view.atRecommendation());
 }
 
 void Companions::replay(const QList<bool> &answers) { form_.replay(answers); }
@@ -129,6 +142,41 @@ void Companions::openWalkWindow()
     walkWindow_->show();
     walkWindow_->raise();
     walkWindow_->activateWindow();
+}
+
+ReferenceWindow &Companions::reference()
+{
+    if (!referenceWindow_) {
+        referenceWindow_ = new ReferenceWindow;
+        connect(referenceWindow_, &ReferenceWindow::openInWindowRequested, this,
+                [this](const QString &entry) { form_.chooseEntry(entry); });
+        referenceWindow_->setOpenInWindowAvailable(form_.view().atRecommendation());
+    }
+    return *referenceWindow_;
+}
+
+// The reference opens at the standard on screen, if one is.
+void Companions::openReference()
+{
+    const WindowView view = form_.view();
+    ReferenceWindow &window = reference();
+    if (view.screen == Screen::Catalogue) {
+        window.showStandard(entryNumber(view.entry));
+        return;
+    }
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+// What the question on screen means and how to answer it, without leaving
+// the walk.
+void Companions::openQuestionHelp()
+{
+    update();
+    const WindowView view = form_.view();
+    if (questionHelp_->isEnabled())
+        reference().showQuestionHelp(view.question);
 }
 
 void Companions::copyWalk()

@@ -10,6 +10,7 @@ class QWidget;
 namespace orvanta {
 
 class TForm12;
+class ReferenceWindow;
 class WalkRecord;
 class WalkWindow;
 
@@ -32,10 +33,13 @@ public:
     QAction *copyAction() const { return copy_; }
     QAction *saveAction() const { return save_; }
     QAction *printAction() const { return print_; }
+    QAction *referenceAction() const { return showReference_; }
+    QAction *questionHelpAction() const { return questionHelp_; }
 
     WalkRecord &record() const { return *record_; }
-    // The walk window, once opened.
+    // The walk window and the reference, once opened.
     WalkWindow *walkWindow() const { return walkWindow_; }
+    ReferenceWindow *referenceWindow() const { return referenceWindow_; }
 
     // The menu as it would open over this widget of the window.
     QMenu *menuFor(QWidget *under);
@@ -50,6 +54,9 @@ protected:
 private:
     void update();
     void openWalkWindow();
+    ReferenceWindow &reference();
+    void openReference();
+    void openQuestionHelp();
     void stepBackNow();
     void copyWalk();
     void askAndSaveWalk();
@@ -60,11 +67,14 @@ private:
     TForm12 &form_;
     WalkRecord *record_;
     WalkWindow *walkWindow_ = nullptr; // owned; built when first opened
+    ReferenceWindow *referenceWindow_ = nullptr; // owned; built when first opened
     QAction *showWalk_;
     QAction *stepBack_;
     QAction *copy_;
     QAction *save_;
     QAction *print_;
+    QAction *showReference_;
+    QAction *questionHelp_;
 };
 
 } // namespace orvanta
