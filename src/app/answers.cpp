@@ -8,6 +8,20 @@ namespace orvanta {
 
 namespace R = recommendations;
 
+// How the answers move the walk. The walk's position is not kept in a
+// variable: it is the question on screen. Each answer fills the question
+// table afresh (ut1), reads Label1's caption into CurrentQuestion and
+// compares it with the table's entries; showQuestion(q) then puts entry q
+// and its two hint lines on screen, and recommend() ends the walk. The
+// only other state is the path flags: question 6 sets FieldComplete,
+// question 9 sets HarmfulWhenComplete or HarmfulWhenIncomplete, and
+// question 12's «Да» reads them. Question 1's answers clear them, as Reset
+// and Info do.
+//
+// ut3 and ut4 are the second halves of «Да» and «Нет»: the later
+// questions, split off as the original split them. A question none of the
+// branches names leaves the window as it is.
+
 void TForm12::recommend(const QString &recommendation)
 {
     Label5.setCaption(recommendation);
@@ -33,6 +47,9 @@ void TForm12::Button1Click()
             HarmfulWhenIncomplete = 1;
         showQuestion(12);
     } else if (CurrentQuestion == Q[12]) {
+        // No else: question 12 is reached with a complete Su-Field only
+        // through question 9's «Да», which sets HarmfulWhenComplete, so
+        // the three cases cover every walk that gets here.
         if (FieldComplete == 0 && HarmfulWhenIncomplete == 1)
             recommend(R::S111to116orGroup42);
         else if (FieldComplete == 0 && HarmfulWhenIncomplete == 0)

@@ -15,6 +15,9 @@ void TForm12::ut6()
     }
 }
 
+// «Рис.n» names the picture the next click shows: a click shows picture n
+// (`last`, the end of its file name) and names the one after it, round to
+// the first.
 void TForm12::Button6Click()
 {
     const QString caption = Button6.Caption();
