@@ -131,12 +131,13 @@ void Companions::openWalkWindow()
                 replay(answers);
             form_.chooseEntry(entry);
         };
-        // Beside the main window where the screen has room, not over it.
+        // Beside the main window, on the side where the screen has room.
         const QRect main = form_.widget()->frameGeometry();
         const QRect screen = form_.widget()->screen()->availableGeometry();
-        const int left = main.right() + 8 + walkWindow_->width() <= screen.right()
-            ? main.right() + 8
-            : screen.right() - walkWindow_->width();
+        const int width = walkWindow_->frameGeometry().width() + 8;
+        int left = main.right() + 8;
+        if (left + width > screen.right())
+            left = main.left() - width >= screen.left() ? main.left() - width : screen.right() - width;
         walkWindow_->move(std::max(screen.left(), left), main.top());
     }
     walkWindow_->show();

@@ -38,6 +38,25 @@ QString questionParagraph(int question)
     return lines.join(u' ');
 }
 
+// A row's text in lines of about `width` characters: a tree does not wrap
+// its rows at the window's width. A screen reader reads the breaks as
+// blanks.
+QString wrapped(const QString &text, qsizetype width = 72)
+{
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines.join(u'\n');
+}
+
 QString destinationOf(const QList<bool> &answers)
 {
     const std::optional<WalkPoint> point = followAnswers(answers);
@@ -61,9 +80,8 @@ WalkWindow::WalkWindow(WalkRecord &record, QWidget *parent)
     tree_->setHeaderHidden(true);
     tree_->setWordWrap(true);
     tree_->setUniformRowHeights(false);
-    // Long questions wrap at the window's width instead of scrolling.
-    tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tree_->header()->setSectionResizeMode(QHeaderView::Stretch);
+    tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree_->header()->setStretchLastSection(false);
     tree_->setAccessibleName(QStringLiteral("Вопросы и ответы"));
     leads_->setWordWrap(true);
     leads_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -78,6 +96,10 @@ WalkWindow::WalkWindow(WalkRecord &record, QWidget *parent)
     layout->addWidget(tree_, 1);
     layout->addWidget(leads_);
     layout->addLayout(buttons);
+    // The window is as wide as the user makes it: long rows scroll, the
+    // line about the other answer wraps.
+    tree_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    leads_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     resize(560, 480);
 
     connect(&record_, &WalkRecord::changed, this, &WalkWindow::rebuild);
@@ -117,10 +139,9 @@ void WalkWindow::rebuild()
         top->setData(0, StepRole, NoStep);
         for (int step = 0; step < walk.steps.size(); ++step) {
             auto *row = new QTreeWidgetItem(top);
-            row->setText(0,
-                         QStringLiteral("%1. %2 — %3")
-                             .arg(step + 1)
-                             .arg(walk.steps[step].questionText(), answerWord(walk.steps[step].yes)));
+            row->setText(0, wrapped(QStringLiteral("%1. %2 — %3")
+                                        .arg(step + 1)
+                                        .arg(walk.steps[step].questionText(), answerWord(walk.steps[step].yes))));
             row->setData(0, WalkRole, index);
             row->setData(0, StepRole, step);
             if (current)
@@ -130,8 +151,9 @@ void WalkWindow::rebuild()
             const std::optional<WalkPoint> now = followAnswers(walk.answers());
             if (now && !now->ended()) {
                 auto *row = new QTreeWidgetItem(top);
-                row->setText(
-                    0, QStringLiteral("%1. %2 — ?").arg(walk.steps.size() + 1).arg(questionParagraph(now->question)));
+                row->setText(0, wrapped(QStringLiteral("%1. %2 — ?")
+                                            .arg(walk.steps.size() + 1)
+                                            .arg(questionParagraph(now->question))));
                 row->setData(0, WalkRole, index);
                 row->setData(0, StepRole, NoStep);
                 if (!last)
@@ -140,7 +162,7 @@ void WalkWindow::rebuild()
         }
         if (!walk.recommendation.isEmpty()) {
             auto *row = new QTreeWidgetItem(top);
-            row->setText(0, QStringLiteral("Рекомендация: %1").arg(walk.recommendation));
+            row->setText(0, wrapped(QStringLiteral("Рекомендация: %1").arg(walk.recommendation)));
             row->setData(0, WalkRole, index);
             row->setData(0, StepRole, NoStep);
             for (const QString &entry : entriesNamedBy(walk.recommendation)) {
@@ -183,7 +205,7 @@ void WalkWindow::selectionChanged()
         leads_->clear();
     }
     // A screen reader that comes to the tree hears the row it is on.
-    tree_->setAccessibleDescription(item ? item->text(0) : QString());
+    tree_->setAccessibleDescription(item ? item->text(0).replace(u'\n', u' ') : QString());
     resume_->setEnabled(item && walkIndex != record_.currentIndex());
     openStandard_->setEnabled(item && !item->data(0, EntryRole).toString().isEmpty());
 }
