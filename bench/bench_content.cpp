@@ -127,7 +127,7 @@ int main(int argc, char *argv[])
     if (counter.paints < 400)
         qFatal("the picture was not drawn in every round");
     std::printf(
-        "catalogue choice (4 KB text, 316 x 120 picture drawn): %.3f ms; floor %.3f ms; ratio %.2f (target <= 1.30)\n",
+        "catalogue choice (4 KB text, 316 x 120 picture drawn): %.3f ms; floor %.3f ms; ratio %.2f (target <= 2.50)\n",
         choice, choiceFloor, choice / choiceFloor);
     // Most of a choice is laying out the text in its pane, which the floor
     // above leaves out: the same floor with a bare text pane of the same size.
@@ -140,7 +140,8 @@ int main(int argc, char *argv[])
         bare.setPlainText(readers::decodeCodePage1251(description));
     };
     const auto [choice2, textFloor] = bench::sideBySide(400, choose, floorWithText);
-    std::printf("  against the floor with the text laid out in a bare pane: %.3f ms; floor %.3f ms; ratio %.2f\n",
+    std::printf("  against the floor with the text laid out in a bare pane: %.3f ms; floor %.3f ms; ratio %.2f "
+                "(target <= 1.15)\n",
                 choice2, textFloor, choice2 / textFloor);
 
     const auto loadBig = [&] {

@@ -12,6 +12,8 @@
 #ifdef FIRST_PAINT_OF_PROGRAM
 #include "app/form12.h"
 #include "app/start_up.h"
+#include "gui/companions.h"
+#include "gui/translations.h"
 
 using namespace orvanta;
 #endif
@@ -40,8 +42,11 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QuitAfterFirstPaint quit;
 #ifdef FIRST_PAINT_OF_PROGRAM
+    // As main.cpp starts it.
     prepareApplication();
+    loadQtTranslations();
     TForm12 form;
+    Companions companions(form);
     form.widget()->installEventFilter(&quit);
     form.Show();
 #else

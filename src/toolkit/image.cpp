@@ -62,6 +62,9 @@ private:
     // Long enough for any picture of the pane's size, short enough that
     // the window still answers at once.
     static constexpr int PaintWaitMilliseconds = 20;
+    // A picture this large decodes within a few milliseconds even when it
+    // must be read through to its end.
+    static constexpr qint64 InlineDecodePixels = 1'000'000;
 
     int sourceFor(qreal screenDensity) const
     {
@@ -81,6 +84,13 @@ private:
         const Source &source = sources_[index];
         const QSize region = (QSizeF(size()) * source.density).toSize();
         const qreal density = source.density;
+        // A small picture, as every illustration is, decodes in well under
+        // a millisecond: here, without handing it to the worker and back.
+        const QSize whole = source.picture.size();
+        if (qint64(whole.width()) * whole.height() <= InlineDecodePixels) {
+            show(source.picture.decodeTopLeft(region), density);
+            return;
+        }
         decoding_ = std::make_unique<BackgroundDecode>(source.picture, region, this,
                                                        [this, density](BackgroundDecode::Result result) {
                                                            show(std::move(result), density);
