@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
@@ -512,8 +513,9 @@ void WalkTest::writeFailures()
     }
     const QString failure = writeWholeFile(path, "after");
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (kind == u"read-only" && failure.isEmpty() && geteuid() == 0)
-        QSKIP("root writes into a read-only folder");
+    // Root writes into a read-only folder all the same.
+    if (kind == u"read-only" && failure.isEmpty() && QFileInfo(path).isWritable())
+        QSKIP("this user may write where the permissions say no");
     QVERIFY2(failure.contains(QDir::toNativeSeparators(path)), qPrintable(failure));
     if (kind == u"read-only") {
         QFile file(path);
