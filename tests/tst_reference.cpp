@@ -75,6 +75,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        // What a screen reader hears is worked out only while one listens.
+        QAccessible::setActive(true);
         QVERIFY(QDir::setCurrent(QStringLiteral(ORVANTA_CONTENT_DIR)));
         pack_ = readReferenceTexts();
         for (const ReferenceText &text : pack_)
