@@ -32,7 +32,11 @@ set_target_properties(orvanta PROPERTIES WIN32_EXECUTABLE ON)
 
 # What the program loads at run time, from Qt and from the compiler.
 set(orvanta_runtime)
-foreach(module Core Gui Widgets PrintSupport)
+set(orvanta_qt_modules Core Gui Widgets)
+if(TARGET Qt6::PrintSupport)
+  list(APPEND orvanta_qt_modules PrintSupport)
+endif()
+foreach(module IN LISTS orvanta_qt_modules)
   list(APPEND orvanta_runtime $<TARGET_FILE:Qt6::${module}>)
 endforeach()
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)

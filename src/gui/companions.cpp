@@ -3,6 +3,7 @@
 
 #include "app/form12.h"
 #include "catalogue/named_entries.h"
+#include "gui/printing.h"
 #include "gui/reference_window.h"
 #include "gui/walk_document.h"
 #include "gui/walk_record.h"
@@ -18,8 +19,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -104,7 +103,7 @@ void Companions::update()
     const bool something = !record_->toHandIn().isEmpty();
     copy_->setEnabled(something);
     save_->setEnabled(something);
-    print_->setEnabled(something);
+    print_->setEnabled(something && canPrint());
     questionHelp_->setEnabled(view.onQuestion());
     if (referenceWindow_)
         referenceWindow_->setOpenInWindowAvailable(view.atRecommendation());
@@ -216,14 +215,9 @@ void Companions::askAndSaveWalk()
 
 void Companions::printWalk()
 {
-    QPrinter printer;
-    printer.setDocName(QStringLiteral("Ход решения"));
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    dialog.setWindowTitle(QStringLiteral("Печать хода решения"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
     const WalkDocument document(record_->toHandIn(), QDateTime::currentDateTime(), programVersion());
-    document.print(&printer);
+    printWithDialog(QApplication::activeWindow(), QStringLiteral("Печать хода решения"), QStringLiteral("Ход решения"),
+                    [&](QPagedPaintDevice &printer) { document.print(&printer); });
 }
 
 QMenu *Companions::menuFor(QWidget *under)

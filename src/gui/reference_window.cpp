@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/reference_window.h"
 
+#include "gui/printing.h"
+
 #include "app/picture_words.h"
 #include "catalogue/catalogue_entries.h"
 #include "catalogue/picture_description.h"
@@ -21,8 +23,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -578,9 +578,9 @@ void ReferenceWindow::updateActions()
     forwardButton_->setEnabled(historyAt_ + 1 < history_.size());
     const bool standard = !shownCode().isEmpty();
     openInWindowButton_->setEnabled(standard && openInWindowAvailable_);
-    printCardAction_->setEnabled(standard);
+    printCardAction_->setEnabled(standard && canPrint());
     pdfCardAction_->setEnabled(standard);
-    printButton_->setEnabled(loaded_);
+    printButton_->setEnabled(loaded_ && canPrint());
     pdfButton_->setEnabled(loaded_);
 }
 
@@ -591,11 +591,9 @@ void ReferenceWindow::printCard()
         return;
     const ReferenceText &text = texts_.at(entryOfCode(code));
     auto document = standardCardDocument(text, cardPictures(text.entry));
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Печать карточки стандарта %1").arg(code));
-    if (dialog.exec() == QDialog::Accepted)
-        printOnA4(*document, printer);
+    printWithDialog(this, QStringLiteral("Печать карточки стандарта %1").arg(code),
+                    QStringLiteral("Стандарт %1").arg(code),
+                    [&](QPagedPaintDevice &printer) { printOnA4(*document, printer); });
 }
 
 void ReferenceWindow::saveCardPdf()
@@ -617,11 +615,8 @@ void ReferenceWindow::saveCardPdf()
 void ReferenceWindow::printList()
 {
     auto document = entryListDocument();
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Печать списка стандартов"));
-    if (dialog.exec() == QDialog::Accepted)
-        printOnA4(*document, printer);
+    printWithDialog(this, QStringLiteral("Печать списка стандартов"), QStringLiteral("Стандарты"),
+                    [&](QPagedPaintDevice &printer) { printOnA4(*document, printer); });
 }
 
 void ReferenceWindow::saveListPdf()

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/standard_card.h"
 
+#include "gui/walk_document.h"
+
 #include "readers/picture_file.h"
 #include "readers/picture_twin.h"
 #include "reference/standards_map.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QPageLayout>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -123,26 +126,24 @@ QList<QImage> cardPictures(int entry, QStringList *failures)
     return images;
 }
 
-void printOnA4(QTextDocument &document, QPrinter &printer)
+void printOnA4(QTextDocument &document, QPagedPaintDevice &device)
 {
     // The document keeps margins of 2 cm of its own on the paper.
-    printer.setPageLayout(
+    device.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    document.print(&printer);
+    document.print(&device);
 }
 
 bool saveAsPdf(QTextDocument &document, const QString &path)
 {
-    // QPrinter writes nothing and says nothing when it cannot open the file.
-    QFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly))
-        return false;
-    probe.close();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printOnA4(document, printer);
-    return true;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200);
+        printOnA4(document, writer);
+    }
+    return writeWholeFile(path, buffer.data()).isEmpty();
 }
 
 } // namespace orvanta

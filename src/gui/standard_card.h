@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QTextDocument;
 
 namespace orvanta {
@@ -26,10 +26,12 @@ std::unique_ptr<QTextDocument> entryListDocument();
 // read is left out and its reason given in `failures`.
 QList<QImage> cardPictures(int entry, QStringList *failures = nullptr);
 
-// Prints a document on A4 with margins of 2 cm.
-void printOnA4(QTextDocument &document, QPrinter &printer);
+// Lays a document out on A4 pages with margins of 2 cm, on a printer or a
+// PDF writer.
+void printOnA4(QTextDocument &document, QPagedPaintDevice &device);
 
-// Saves a document as an A4 PDF file; false when the file cannot be written.
+// Saves a document as an A4 PDF file, whole or not at all; false when the
+// file cannot be written.
 bool saveAsPdf(QTextDocument &document, const QString &path);
 
 } // namespace orvanta

@@ -139,9 +139,10 @@ void WalkWindow::rebuild()
         top->setData(0, StepRole, NoStep);
         for (int step = 0; step < walk.steps.size(); ++step) {
             auto *row = new QTreeWidgetItem(top);
-            row->setText(0, wrapped(QStringLiteral("%1. %2 — %3")
-                                        .arg(step + 1)
-                                        .arg(walk.steps[step].questionText(), answerWord(walk.steps[step].yes))));
+            row->setText(0,
+                         wrapped(QStringLiteral("%1. %2 — %3")
+                                     .arg(step + 1)
+                                     .arg(walk.steps[step].questionText(), answerWord(walk.steps[step].yes))));
             row->setData(0, WalkRole, index);
             row->setData(0, StepRole, step);
             if (current)
@@ -151,9 +152,10 @@ void WalkWindow::rebuild()
             const std::optional<WalkPoint> now = followAnswers(walk.answers());
             if (now && !now->ended()) {
                 auto *row = new QTreeWidgetItem(top);
-                row->setText(0, wrapped(QStringLiteral("%1. %2 — ?")
-                                            .arg(walk.steps.size() + 1)
-                                            .arg(questionParagraph(now->question))));
+                row->setText(
+                    0,
+                    wrapped(
+                        QStringLiteral("%1. %2 — ?").arg(walk.steps.size() + 1).arg(questionParagraph(now->question))));
                 row->setData(0, WalkRole, index);
                 row->setData(0, StepRole, NoStep);
                 if (!last)

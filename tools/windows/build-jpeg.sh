@@ -37,13 +37,15 @@ dpkg-source -x --no-check "$dsc" "$source" >&2
 build="$work/libjpeg-turbo-build-$key"
 log="$work/libjpeg-turbo-build-$key.log"
 echo "Building libjpeg-turbo $version for Windows (log: $log)" >&2
+# Each step only after the one before succeeded (-e does not hold inside
+# a list followed by ||).
 {
     # shellcheck disable=SC2086
     cmake -S "$source" -B "$build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows/toolchain-mingw64.cmake" \
-        -DCMAKE_INSTALL_PREFIX="$prefix" $options
-    nice -n 15 cmake --build "$build" --parallel "$jobs"
-    cmake --install "$build"
+        -DCMAKE_INSTALL_PREFIX="$prefix" $options &&
+        nice -n 15 cmake --build "$build" --parallel "$jobs" &&
+        cmake --install "$build"
 } >"$log" 2>&1 || {
     tail -n 40 "$log" >&2
     echo "libjpeg-turbo's build failed; the whole log: $log" >&2

@@ -28,6 +28,7 @@ options="
 -DFEATURE_network=OFF
 -DFEATURE_sql=OFF
 -DFEATURE_dbus=OFF
+-DFEATURE_printsupport=OFF
 -DFEATURE_concurrent=OFF
 -DFEATURE_xml=OFF
 -DFEATURE_vulkan=OFF
@@ -73,18 +74,21 @@ build="$work/qt-build-$key"
 log="$work/qt-build-$key.log"
 echo "Building Qt $version for Windows (log: $log)" >&2
 started=$(date +%s)
+# Each step only after the one before succeeded: inside a list followed by
+# ||, the shell's -e does not stop at a failure, and a failed build would
+# be installed and kept as complete.
 {
     # shellcheck disable=SC2086
     cmake -S "$source" -B "$build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows/toolchain-mingw64.cmake" \
         -DCMAKE_INSTALL_PREFIX="$prefix" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        $options
-    configured=$(date +%s)
-    echo "== configured in $((configured - started)) s"
-    nice -n 15 cmake --build "$build" --parallel "$jobs"
-    cmake --install "$build"
-    echo "== built and installed in $(($(date +%s) - configured)) s"
+        $options &&
+        configured=$(date +%s) &&
+        echo "== configured in $((configured - started)) s" &&
+        nice -n 15 cmake --build "$build" --parallel "$jobs" &&
+        cmake --install "$build" &&
+        echo "== built and installed in $(($(date +%s) - configured)) s"
 } >"$log" 2>&1 || {
     tail -n 40 "$log" >&2
     echo "Qt's build failed; the whole log: $log" >&2

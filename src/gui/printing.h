@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QPagedPaintDevice;
+class QWidget;
+
+namespace orvanta {
+
+// Whether this build prints (Qt Print Support). Without it, what would be
+// printed can still be saved as PDF.
+bool canPrint();
+
+// Shows the print dialog and, when the user accepts it, has `print` lay
+// its pages out on the chosen printer (or PDF file).
+void printWithDialog(QWidget *parent, const QString &title, const QString &documentName,
+                     const std::function<void(QPagedPaintDevice &)> &print);
+
+} // namespace orvanta
