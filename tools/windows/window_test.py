@@ -183,6 +183,42 @@ def compare(linux, windows):
     check(catalogue.mean_difference(question, PANEL) > 3, "the chosen entry's picture appears in place of the blank panel")
 
 
+def beside_the_window(window, shots, folder):
+    """The context menu, a step back and a walk saved as text, on the Windows
+    program at the catalogue screen that walk() left it on."""
+    window.desktop.run("xdotool", "windowactivate", "--sync", window.window)
+    window.desktop.run("xdotool", "mousemove", "--window", window.window, "300", "200", "click", "3")
+    time.sleep(1.0)
+    window.desktop.screenshot(os.path.join(shots, "windows-menu.png"))
+    window.keys("Escape")
+    # Back to the question before the last answer: «Да» and «Нет» again.
+    window.keys("ctrl+z")
+    back = window.shot(os.path.join(shots, "windows-step-back.png"))
+    background = back.at(630, 300)
+    for caption, (left, top, width, height) in BUTTONS["question"][:2]:
+        check(back.ink_extent((left + 3, top + 3, width - 6, height - 6), background) is not None,
+              f"step back: the button {caption!r} is shown again")
+
+    saved = os.path.join(folder, "walk.txt")
+    if os.path.exists(saved):
+        os.remove(saved)
+    window.keys("ctrl+s")
+    time.sleep(3.0)
+    window.desktop.screenshot(os.path.join(shots, "windows-save-dialog.png"))
+    # The name field has the focus with the proposed name, not selected;
+    # a classic edit field knows no Ctrl+A.
+    window.desktop.run("xdotool", "key", "End", "shift+Home")
+    window.desktop.run("xdotool", "type", "--delay", "50", "Z:" + saved.replace("/", "\\"))
+    time.sleep(0.5)
+    window.desktop.run("xdotool", "key", "Return")
+    wait_for("the walk saved to " + saved, lambda: os.path.exists(saved), timeout=20)
+    with open(saved, encoding="utf-8") as text:
+        walk = text.read()
+    print(walk)
+    check(walk.startswith("Ход решения\n") and "Ответ: Нет" in walk, "the walk is saved as UTF-8 text")
+    window.desktop.run("xdotool", "windowactivate", "--sync", window.window)
+
+
 def install(desktop, env, installer, prefix):
     started = time.monotonic()
     subprocess.run(["wine", installer, "/S"], env=env, check=True, timeout=300)
@@ -240,6 +276,7 @@ def main():
         try:
             desktop.screenshot(os.path.join(shots, "windows-desktop.png"))
             windows_pictures = walk(windows, shots, "windows")
+            beside_the_window(windows, shots, shots)
             windows.click(*EXIT)
             check(windows.exit_code() == 0, "Windows: Exit ends the program with code 0")
         finally:
