@@ -5,6 +5,7 @@
 #include "gui/walk_record.h"
 #include "questionnaire/question_texts.h"
 #include "questionnaire/question_tree.h"
+#include "questionnaire/word_wrap.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -41,21 +42,7 @@ QString questionParagraph(int question)
 // A row's text in lines of about `width` characters: a tree does not wrap
 // its rows at the window's width. A screen reader reads the breaks as
 // blanks.
-QString wrapped(const QString &text, qsizetype width = 72)
-{
-    QStringList lines;
-    QString line;
-    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
-        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
-            lines << line;
-            line.clear();
-        }
-        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
-    }
-    if (!line.isEmpty())
-        lines << line;
-    return lines.join(u'\n');
-}
+QString wrapped(const QString &text, qsizetype width = 72) { return wrapWords(text, width).join(u'\n'); }
 
 QString destinationOf(const QList<bool> &answers)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reference/standards_map.h"
 
+#include "questionnaire/word_wrap.h"
 #include "reference/reference_pack.h"
 
 #include <QFile>
@@ -22,22 +23,8 @@ QString quoted(QString text)
     return u'"' + text + u'"';
 }
 
-// Breaks a title into lines of about `width` characters at blanks.
-QString wrapped(const QString &title, qsizetype width)
-{
-    QStringList lines;
-    QString line;
-    for (const QString &word : title.split(u' ', Qt::SkipEmptyParts)) {
-        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
-            lines.append(line);
-            line.clear();
-        }
-        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
-    }
-    if (!line.isEmpty())
-        lines.append(line);
-    return lines.join(QStringLiteral("\\n"));
-}
+// A title in lines of about `width` characters, as Graphviz writes breaks.
+QString wrapped(const QString &title, qsizetype width) { return wrapWords(title, width).join(QStringLiteral("\\n")); }
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // the real window, so that the picture cannot drift from the program.
 
 #include "app/form12.h"
+#include "questionnaire/word_wrap.h"
 #include "toolkit/application.h"
 
 #include <QApplication>
@@ -170,21 +171,7 @@ std::vector<int> mergeAlike(const Graph &graph)
 }
 
 // Graphviz does not wrap labels by itself.
-QString wrap(const QString &text, qsizetype width)
-{
-    QStringList lines;
-    QString line;
-    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
-        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
-            lines.append(line);
-            line.clear();
-        }
-        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
-    }
-    if (!line.isEmpty())
-        lines.append(line);
-    return lines.join(u'\n');
-}
+QString wrap(const QString &text, qsizetype width) { return wrapWords(text, width).join(u'\n'); }
 
 QString quoted(const QString &text)
 {
