@@ -120,6 +120,12 @@ def walk(speaking, binary, content):
                   then=["А если «Да»?", "Если ответить «Да»: вопрос: Доступна ли замена задачи"])
         you.hears("closing the walk window returns to the main window", "alt+F4", then=["Нет"])
         time.sleep(1.0)
+        # The reference's first opening tells Orca of every row of its tree;
+        # Orca takes seconds to work through them (about 9 s here).
+        you.hears("F1: the reference opens on the question's paragraph", "F1", then=["Справочник стандартов"],
+                  timeout=30.0)
+        you.hears("closing the reference returns to the main window", "alt+F4", then=["Нет"])
+        time.sleep(1.0)
         you.hears("Reset from the main window", "Tab", "space", then=["Сброс", FIRST_QUESTION])
 
         for answer in ("shift+Tab", "shift+Tab", "space", "Tab", "space", "space", "shift+Tab", "space", "space"):
