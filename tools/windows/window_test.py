@@ -216,6 +216,16 @@ def beside_the_window(window, shots, folder):
         walk = text.read()
     print(walk)
     check(walk.startswith("Ход решения\n") and "Ответ: Нет" in walk, "the walk is saved as UTF-8 text")
+
+    # Ctrl+F opens the reference of standards in a window of its own.
+    window.keys("ctrl+f")
+    reference = wait_for("the reference window", lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^Справочник стандартов"], env=window.desktop.env,
+        capture_output=True, text=True).stdout.split(), timeout=30)
+    window.desktop.screenshot(os.path.join(shots, "windows-reference.png"))
+    check(bool(reference), "Ctrl+F opens the reference of standards")
+    window.desktop.run("wmctrl", "-i", "-c", reference[0])
+    time.sleep(1.0)
     window.desktop.run("xdotool", "windowactivate", "--sync", window.window)
 
 
