@@ -4,11 +4,55 @@
 #include "gui/companions.h"
 #include "gui/translations.h"
 #include "toolkit/application.h"
+#include "training/problem_set.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstring>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+
+// `orvanta --check-problems [FOLDER]`: what is wrong with the training
+// problems of a folder (ZADACHI in the current one by default), one line
+// each; non-zero when anything is.
+int checkProblems(const char *folderArgument)
+{
+    using namespace orvanta::training;
+#ifdef Q_OS_WIN
+    // A window program has no console of its own: print to the one it was
+    // started from, in UTF-8.
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stdout);
+        SetConsoleOutputCP(CP_UTF8);
+    }
+#endif
+    const QString folder = folderArgument ? QString::fromLocal8Bit(folderArgument) : ProblemFolder;
+    const ProblemSet set = readProblemSet(folder);
+    for (const Finding &finding : set.findings) {
+        const QString where = finding.file == folder ? finding.file : folder + u'/' + finding.file;
+        std::printf("%s\n", Finding{where, finding.line, finding.reason}.toString().toUtf8().constData());
+    }
+    std::printf("%s\n",
+                QStringLiteral("%1: задач в порядке — %2, с ошибками — %3")
+                    .arg(folder)
+                    .arg(set.problems.size())
+                    .arg(set.findings.size())
+                    .toUtf8()
+                    .constData());
+    return set.findings.isEmpty() ? 0 : 1;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (argc >= 2 && std::strcmp(argv[1], "--check-problems") == 0)
+        return checkProblems(argc >= 3 ? argv[2] : nullptr);
     QApplication application(argc, argv);
     orvanta::prepareApplication();
     orvanta::loadQtTranslations();

@@ -5,6 +5,7 @@
 #include "catalogue/named_entries.h"
 #include "gui/printing.h"
 #include "gui/reference_window.h"
+#include "gui/trainer_window.h"
 #include "gui/walk_document.h"
 #include "gui/walk_record.h"
 #include "gui/walk_window.h"
@@ -34,6 +35,18 @@ QString programVersion()
     return product.isEmpty() ? QCoreApplication::applicationVersion() : product;
 }
 
+// Puts a window beside the main one, on the side where the screen has room.
+void placeBeside(QWidget &window, const QWidget &main)
+{
+    const QRect frame = main.frameGeometry();
+    const QRect screen = main.screen()->availableGeometry();
+    const int width = window.frameGeometry().width() + 8;
+    int left = frame.right() + 8;
+    if (left + width > screen.right())
+        left = frame.left() - width >= screen.left() ? frame.left() - width : screen.right() - width;
+    window.move(std::max(screen.left(), left), frame.top());
+}
+
 QAction *newAction(QObject *parent, const QString &text, const QKeySequence &shortcut)
 {
     auto *action = new QAction(text, parent);
@@ -52,7 +65,8 @@ Companions::Companions(TForm12 &form, QObject *parent)
       save_(newAction(this, QStringLiteral("Сохранить ход решения…"), QKeySequence(Qt::CTRL | Qt::Key_S))),
       print_(newAction(this, QStringLiteral("Печать хода решения…"), QKeySequence(Qt::CTRL | Qt::Key_P))),
       showReference_(newAction(this, QStringLiteral("Справочник стандартов"), QKeySequence(Qt::CTRL | Qt::Key_F))),
-      questionHelp_(newAction(this, QStringLiteral("Справка к вопросу"), QKeySequence(Qt::Key_F1)))
+      questionHelp_(newAction(this, QStringLiteral("Справка к вопросу"), QKeySequence(Qt::Key_F1))),
+      showTrainer_(newAction(this, QStringLiteral("Тренажёр"), QKeySequence(Qt::CTRL | Qt::Key_T)))
 {
     form_.widget()->addActions(actions());
     connect(showWalk_, &QAction::triggered, this, &Companions::openWalkWindow);
@@ -62,6 +76,7 @@ Companions::Companions(TForm12 &form, QObject *parent)
     connect(print_, &QAction::triggered, this, &Companions::printWalk);
     connect(showReference_, &QAction::triggered, this, &Companions::openReference);
     connect(questionHelp_, &QAction::triggered, this, &Companions::openQuestionHelp);
+    connect(showTrainer_, &QAction::triggered, this, &Companions::openTrainer);
     connect(&form_.events(), &WindowEvents::viewChanged, this, &Companions::update);
     connect(record_, &WalkRecord::changed, this, &Companions::update);
     qApp->installEventFilter(this);
@@ -73,11 +88,12 @@ Companions::~Companions()
     qApp->removeEventFilter(this);
     delete walkWindow_;
     delete referenceWindow_;
+    delete trainerWindow_;
 }
 
 QList<QAction *> Companions::actions() const
 {
-    return {showWalk_, stepBack_, copy_, save_, print_, showReference_, questionHelp_};
+    return {showWalk_, stepBack_, copy_, save_, print_, showReference_, questionHelp_, showTrainer_};
 }
 
 void Companions::update()
@@ -130,14 +146,7 @@ void Companions::openWalkWindow()
                 replay(answers);
             form_.chooseEntry(entry);
         };
-        // Beside the main window, on the side where the screen has room.
-        const QRect main = form_.widget()->frameGeometry();
-        const QRect screen = form_.widget()->screen()->availableGeometry();
-        const int width = walkWindow_->frameGeometry().width() + 8;
-        int left = main.right() + 8;
-        if (left + width > screen.right())
-            left = main.left() - width >= screen.left() ? main.left() - width : screen.right() - width;
-        walkWindow_->move(std::max(screen.left(), left), main.top());
+        placeBeside(*walkWindow_, *form_.widget());
     }
     walkWindow_->show();
     walkWindow_->raise();
@@ -177,6 +186,27 @@ void Companions::openQuestionHelp()
     const WindowView view = form_.view();
     if (questionHelp_->isEnabled())
         reference().showQuestionHelp(view.question);
+}
+
+// The trainer reads the problems when first opened, from the content
+// folder beside the texts.
+void Companions::openTrainer()
+{
+    if (!trainerWindow_) {
+        trainerWindow_
+            = new TrainerWindow(*record_, training::readProblemSet(training::ProblemFolder), training::Results());
+        trainerWindow_->addWindowActions({stepBack_, showWalk_, showReference_});
+        trainerWindow_->replay = [this](const QList<bool> &answers) { replay(answers); };
+        trainerWindow_->open = [this](const QString &entry) { form_.chooseEntry(entry); };
+        trainerWindow_->returnToMain = [this] {
+            form_.widget()->raise();
+            form_.widget()->activateWindow();
+        };
+        placeBeside(*trainerWindow_, *form_.widget());
+    }
+    trainerWindow_->show();
+    trainerWindow_->raise();
+    trainerWindow_->activateWindow();
 }
 
 void Companions::copyWalk()

@@ -11,6 +11,7 @@ namespace orvanta {
 
 class TForm12;
 class ReferenceWindow;
+class TrainerWindow;
 class WalkRecord;
 class WalkWindow;
 
@@ -35,11 +36,13 @@ public:
     QAction *printAction() const { return print_; }
     QAction *referenceAction() const { return showReference_; }
     QAction *questionHelpAction() const { return questionHelp_; }
+    QAction *trainerAction() const { return showTrainer_; }
 
     WalkRecord &record() const { return *record_; }
     // The walk window and the reference, once opened.
     WalkWindow *walkWindow() const { return walkWindow_; }
     ReferenceWindow *referenceWindow() const { return referenceWindow_; }
+    TrainerWindow *trainerWindow() const { return trainerWindow_; }
 
     // The menu as it would open over this widget of the window.
     QMenu *menuFor(QWidget *under);
@@ -57,6 +60,7 @@ private:
     ReferenceWindow &reference();
     void openReference();
     void openQuestionHelp();
+    void openTrainer();
     void stepBackNow();
     void copyWalk();
     void askAndSaveWalk();
@@ -68,6 +72,7 @@ private:
     WalkRecord *record_;
     WalkWindow *walkWindow_ = nullptr; // owned; built when first opened
     ReferenceWindow *referenceWindow_ = nullptr; // owned; built when first opened
+    TrainerWindow *trainerWindow_ = nullptr; // owned; built when first opened
     QAction *showWalk_;
     QAction *stepBack_;
     QAction *copy_;
@@ -75,6 +80,7 @@ private:
     QAction *print_;
     QAction *showReference_;
     QAction *questionHelp_;
+    QAction *showTrainer_;
 };
 
 } // namespace orvanta

@@ -41,6 +41,9 @@ public:
 
     const Walk &current() const { return current_; }
     const QList<Walk> &earlier() const { return earlier_; }
+    // A replay is under way: the current walk is being rebuilt, and is
+    // told as changed once more when it is whole.
+    bool replaying() const { return replaying_; }
 
     // The walk that a copy, a file or a print is made of: the current one,
     // or the last earlier one while the current has no answer yet.

@@ -15,9 +15,10 @@ MAY_USE = {
     "questionnaire": {"questionnaire"},
     "catalogue": {"catalogue"},
     "reference": {"reference", "catalogue", "questionnaire", "readers"},
+    "training": {"training", "questionnaire", "readers"},
     "app": {"app", "toolkit", "questionnaire", "catalogue", "readers"},
-    "gui": {"gui", "app", "toolkit", "questionnaire", "catalogue", "readers", "reference"},
-    ".": {"app", "toolkit", "gui"},  # main.cpp
+    "gui": {"gui", "app", "toolkit", "questionnaire", "catalogue", "readers", "reference", "training"},
+    ".": {"app", "toolkit", "gui", "training"},  # main.cpp
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^/"]+)/[^"]+"', re.M)
 
