@@ -6,7 +6,7 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-$here/corpora}
-mkdir -p "$out/text" "$out/picture" "$out/stems"
+mkdir -p "$out/text" "$out/picture" "$out/stems" "$out/problems"
 
 # Texts: the first byte is the fuzz target's capacity step.
 printf '\377plain' > "$out/text/plain"
@@ -18,6 +18,12 @@ printf '\377a\000b' > "$out/text/nul"
 printf '\001%0100d' 0 > "$out/text/over"
 printf '\377\357\273\277bom' > "$out/text/bom"
 printf '\377\300\341\342\r\n\270\250' > "$out/text/cp1251"
+
+# Problems: the shipped ones, and two short ones in both encodings.
+cp "$here/../content/ZADACHI/"*.txt "$out/problems/"
+printf 'Задача: Т\nУсловие: У\nОтвет: Да. А\nОтвет: Да. Б\nРекомендация: Применить стандарты группы 4.1.\nРешение: Р\n' \
+    > "$out/problems/short"
+printf '\322\340\344\340\367\340: \322\r\n\316\362\342\345\362: \304\340\r\n' > "$out/problems/cp1251"
 
 # Pictures.
 p="$out/picture"

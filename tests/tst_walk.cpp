@@ -385,7 +385,8 @@ void WalkTest::menuEntries()
                           QStringLiteral("Копировать ход решения\tCtrl+Shift+C (off)"),
                           QStringLiteral("Сохранить ход решения…\tCtrl+S (off)"),
                           QStringLiteral("Печать хода решения…\tCtrl+P (off)"),
-                          QStringLiteral("Справочник стандартов\tCtrl+F"), QStringLiteral("Справка к вопросу\tF1")}));
+                          QStringLiteral("Справочник стандартов\tCtrl+F"), QStringLiteral("Справка к вопросу\tF1"),
+                          QStringLiteral("Тренажёр\tCtrl+T")}));
     delete menu;
     QCOMPARE(s.form.StatusBar1.SimpleText(),
              QStringLiteral("Вопрос 1 · Правая кнопка мыши или Shift+F10 — ход решения, шаг назад…"));

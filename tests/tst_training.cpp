@@ -1,0 +1,327 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The training problems: the shipped ones against the window, the faults a
+// teacher's file can have, an attempt's score, the results kept between
+// runs and one session of the trainer beside the window.
+#include "app/form12.h"
+#include "catalogue/named_entries.h"
+#include "fixtures.h"
+#include "gui/trainer_window.h"
+#include "gui/walk_record.h"
+#include "questionnaire/recommendations.h"
+#include "toolkit/application.h"
+#include "training/attempt.h"
+#include "training/problem_set.h"
+#include "training/results.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QSet>
+#include <QStandardPaths>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+using namespace orvanta;
+using namespace orvanta::training;
+
+namespace {
+
+// A whole problem: measuring replaced by a change, two answers «Да».
+const QString Kettle = QStringLiteral("Задача: Чайник\n"
+                                      "Условие: Чайник должен выключаться, когда вода закипит.\n"
+                                      "Ответ: Да. Нужно следить за водой — «Да».\n"
+                                      "Ответ: Да. Следят лишь затем, чтобы выключить, — «Да».\n"
+                                      "Рекомендация: Применить стандарты группы 4.1.\n"
+                                      "Решение: Стандарт 4.1.1. Было: В1. Стало: В1 -> П(т) -> В3.\n");
+
+QByteArray utf8(const QString &text) { return text.toUtf8(); }
+
+QByteArray cp1251(QString text)
+{
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    QStringEncoder encoder("windows-1251");
+    return encoder.encode(text);
+}
+
+QList<bool> yesNo(const QString &text)
+{
+    QList<bool> answers;
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts))
+        answers << (word == u"Да");
+    return answers;
+}
+
+} // namespace
+
+class TrainingTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // Each shipped problem, replayed through the window's own handlers,
+    // ends in the recommendation it states; no two share one.
+    void shippedProblemsLeadToTheirRecommendations()
+    {
+        const ProblemSet set = readProblemSet(QStringLiteral(ORVANTA_CONTENT_DIR "/ZADACHI"));
+        for (const Finding &finding : set.findings)
+            qWarning("%s", qPrintable(finding.toString()));
+        QVERIFY(set.findings.isEmpty());
+        QCOMPARE(set.problems.size(), 18);
+        QDir::setCurrent(QStringLiteral(ORVANTA_CONTENT_DIR));
+        tk::Application().setReportHook([](const QString &text) { QFAIL(qPrintable(text)); });
+        QSet<QString> reached;
+        for (const Problem &problem : set.problems) {
+            TForm12 form;
+            form.replay(problem.answers());
+            QVERIFY2(form.view().atRecommendation(), qPrintable(problem.file));
+            QCOMPARE(form.view().recommendation, problem.recommendation);
+            reached.insert(problem.recommendation);
+        }
+        tk::Application().setReportHook({});
+        QCOMPARE(reached.size(), set.problems.size());
+    }
+
+    void faultsOfAFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("reason"); // a part of the message
+
+        const auto without = [](const QString &key) {
+            QStringList lines = Kettle.split(u'\n');
+            lines.removeIf([&](const QString &line) { return line.startsWith(key); });
+            return utf8(lines.join(u'\n'));
+        };
+        const auto replaced
+            = [](const QString &from, const QString &to) { return utf8(QString(Kettle).replace(from, to)); };
+        QTest::newRow("empty") << QByteArray() << 0 << "в файле нет задачи";
+        QTest::newRow("text before the title")
+            << utf8(QStringLiteral("Задача 1\n") + Kettle) << 1 << "строка до «Задача:»";
+        QTest::newRow("no solution") << without(keys::Solution) << 0 << "нет строки «Решение:»";
+        QTest::newRow("an empty condition") << replaced(
+            QStringLiteral("Условие: Чайник должен выключаться, когда вода закипит."), QStringLiteral("Условие:"))
+                                            << 2 << "после «Условие:» ничего не написано";
+        QTest::newRow("two conditions") << utf8(Kettle + QStringLiteral("Условие: еще одно\n")) << 7
+                                        << "второе «Условие:»: первое стоит в строке 2";
+        QTest::newRow("no answers") << without(keys::Answer) << 0 << "нет ни одной строки «Ответ:»";
+        QTest::newRow("neither yes nor no")
+            << replaced(QStringLiteral("Ответ: Да. Нужно"), QStringLiteral("Ответ: Может быть. Нужно")) << 3
+            << "не с «Да» и не с «Нет»";
+        QTest::newRow("a word that starts like yes")
+            << replaced(QStringLiteral("Ответ: Да. Нужно"), QStringLiteral("Ответ: Давно нужно")) << 3
+            << "не с «Да» и не с «Нет»";
+        QTest::newRow("no reasoning") << replaced(QStringLiteral("Ответ: Да. Нужно следить за водой — «Да»."),
+                                                  QStringLiteral("Ответ: Да."))
+                                      << 3 << "у ответа нет объяснения";
+        QTest::newRow("an answer past the end")
+            << replaced(QStringLiteral("Рекомендация:"), QStringLiteral("Ответ: Нет. Лишний.\nРекомендация:")) << 5
+            << "этот ответ лишний: ответы до него уже привели к рекомендации «Применить стандарты группы 4.1.»";
+        QTest::newRow("answers that stop short")
+            << replaced(QStringLiteral("Ответ: Да. Следят"), QStringLiteral("Ответ: Нет. Следят")) << 4
+            << "ответы обрываются: после этого ответа программа спрашивает «Проверьте полноту веполя.»";
+        QTest::newRow("another recommendation")
+            << replaced(QStringLiteral("группы 4.1."), QStringLiteral("группы 2.1.")) << 5
+            << "ответы ведут к рекомендации «Применить стандарты группы 4.1.», а в файле указана «Применить "
+               "стандарты группы 2.1.»";
+        QTest::newRow("a NUL byte") << QByteArray("Задача: \0", 16) << 0 << "нулевой байт";
+    }
+
+    // A fault is told with its line, and no problem comes of the file.
+    void faultsOfAFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, line);
+        QFETCH(QString, reason);
+        const ProblemRead read = readProblem(bytes, QStringLiteral("07.txt"));
+        QVERIFY(!read.ok());
+        QCOMPARE(read.fault.line, line);
+        QVERIFY2(read.fault.reason.contains(reason), qPrintable(read.fault.reason));
+        QVERIFY(read.fault.toString().startsWith(QStringLiteral("07.txt")));
+    }
+
+    // The same problem in code page 1251 with CR LF, in UTF-8 with and
+    // without its mark, with a field going on over a second line.
+    void encodingsAndLongFields()
+    {
+        const ProblemRead plain = readProblem(cp1251(Kettle), QStringLiteral("a.txt"));
+        QVERIFY2(plain.ok(), qPrintable(plain.fault.toString()));
+        QCOMPARE(plain.problem.title, QStringLiteral("Чайник"));
+        QCOMPARE(plain.problem.answers(), yesNo(QStringLiteral("Да Да")));
+        QCOMPARE(plain.problem.steps[1].reasoning, QStringLiteral("Следят лишь затем, чтобы выключить, — «Да»."));
+        QCOMPARE(plain.problem.steps[1].line, 4);
+        for (const QByteArray &bytes : {utf8(Kettle), QByteArray("\xEF\xBB\xBF") + utf8(Kettle)}) {
+            const ProblemRead read = readProblem(bytes, QStringLiteral("a.txt"));
+            QVERIFY(read.ok());
+            QCOMPARE(read.problem.condition, plain.problem.condition);
+            QCOMPARE(read.problem.solution, plain.problem.solution);
+        }
+        const ProblemRead wrapped
+            = readProblem(utf8(QString(Kettle).replace(QStringLiteral("Решение: Стандарт 4.1.1. "),
+                                                       QStringLiteral("Решение: Стандарт 4.1.1.\n\n   "))),
+                          QStringLiteral("a.txt"));
+        QCOMPARE(wrapped.problem.solution, plain.problem.solution);
+    }
+
+    // A folder's good problems are read and its bad files left out with
+    // their reason; a missing or empty folder says so.
+    void aFolderOfProblems()
+    {
+        QTemporaryDir dir;
+        const auto write = [&](const QString &name, const QByteArray &bytes) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        QCOMPARE(readProblemSet(dir.path()).findings.size(), 1);
+        write(QStringLiteral("02.txt"), cp1251(Kettle));
+        write(QStringLiteral("01.txt"),
+              utf8(QString(Kettle).replace(QStringLiteral("Чайник\n"), QStringLiteral("Первая\n"))));
+        write(QStringLiteral("03.txt"),
+              utf8(QString(Kettle).replace(QStringLiteral("Ответ: Да. Следят"), QStringLiteral("Ответ: Нет. Следят"))));
+        write(QStringLiteral("readme.md"), "not a problem");
+        const ProblemSet set = readProblemSet(dir.path());
+        QCOMPARE(set.problems.size(), 2);
+        QCOMPARE(set.problems[0].title, QStringLiteral("Первая"));
+        QCOMPARE(set.problems[1].file, QStringLiteral("02.txt"));
+        QCOMPARE(set.findings.size(), 1);
+        QCOMPARE(set.findings[0].file, QStringLiteral("03.txt"));
+        QCOMPARE(set.findings[0].line, 4);
+        QCOMPARE(readProblemSet(dir.filePath(QStringLiteral("nowhere"))).findings.size(), 1);
+    }
+
+    // The check a teacher runs: the findings, one a line, and the exit code.
+    void checkProblemsCommand()
+    {
+        QTemporaryDir dir;
+        QFile good(dir.filePath(QStringLiteral("01.txt")));
+        QVERIFY(good.open(QIODevice::WriteOnly));
+        good.write(cp1251(Kettle));
+        good.close();
+        QProcess program;
+        program.start(QStringLiteral(ORVANTA_PROGRAM), {QStringLiteral("--check-problems"), dir.path()});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(QString::fromUtf8(program.readAllStandardOutput())
+                    .contains(QStringLiteral("задач в порядке — 1, с ошибками — 0")));
+
+        QFile bad(dir.filePath(QStringLiteral("02.txt")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(cp1251(QString(Kettle).replace(QStringLiteral("группы 4.1."), QStringLiteral("группы 2.1."))));
+        bad.close();
+        program.start(QStringLiteral(ORVANTA_PROGRAM), {QStringLiteral("--check-problems"), dir.path()});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 1);
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        QVERIFY2(out.contains(dir.path() + QStringLiteral("/02.txt:5: ответы ведут к рекомендации")), qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral("задач в порядке — 1, с ошибками — 1")), qPrintable(out));
+    }
+
+    void attemptScore_data()
+    {
+        QTest::addColumn<QStringList>("walks"); // the walk after each change
+        QTest::addColumn<int>("right");
+        QTest::addColumn<bool>("finished");
+
+        QTest::newRow("without a miss") << QStringList{"Да", "Да Да"} << 2 << true;
+        QTest::newRow("a miss, a step back") << QStringList{"Да", "Да Нет", "Да", "Да Да"} << 1 << true;
+        QTest::newRow("on past a miss") << QStringList{"Нет", "Нет Нет", "Нет Нет Да", ""} << 1 << false;
+        QTest::newRow("a miss twice counts once") << QStringList{"Нет", "", "Нет", "", "Да", "Да Да"} << 1 << true;
+        QTest::newRow("after the end, misses count no more") << QStringList{"Да", "Да Да", "", "Нет"} << 2 << true;
+    }
+
+    // A step answered wrongly once is missed, however it is answered after.
+    void attemptScore()
+    {
+        QFETCH(QStringList, walks);
+        QFETCH(int, right);
+        QFETCH(bool, finished);
+        const ProblemRead read = readProblem(utf8(Kettle), QStringLiteral("a.txt"));
+        Attempt attempt(read.problem);
+        for (const QString &walk : walks)
+            attempt.follow(yesNo(walk));
+        QCOMPARE(attempt.score(), (Score{right, 2}));
+        QCOMPARE(attempt.finished(), finished);
+    }
+
+    // The best score is kept, for the same problem only, until forgotten.
+    void resultsKeptBetweenRuns()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("deeper/training.ini"));
+        const Problem kettle = readProblem(utf8(Kettle), QStringLiteral("01.txt")).problem;
+        Problem renamed = kettle;
+        renamed.title = QStringLiteral("Другая задача");
+        QCOMPARE(Results::describe(Results(path).best(kettle)), QStringLiteral("не решалась"));
+        QVERIFY(Results(path).record(kettle, Score{1, 2}));
+        QVERIFY(Results(path).record(kettle, Score{0, 2}));
+        QCOMPARE(Results::describe(Results(path).best(kettle)), QStringLiteral("1 из 2 шагов"));
+        QVERIFY(Results(path).record(kettle, Score{2, 2}));
+        QCOMPARE(Results::describe(Results(path).best(kettle)), QStringLiteral("решена без ошибок"));
+        QVERIFY(!Results(path).best(renamed));
+        QVERIFY(Results(path).clear());
+        QVERIFY(!Results(path).best(kettle));
+    }
+
+    // One session beside the window: a right answer, a miss with its
+    // reasoning, a step back, the end with its standards, and the score
+    // still there when the trainer is opened again.
+    void aSessionBesideTheWindow()
+    {
+        fixtures::ContentFolder folder;
+        folder.fillComplete();
+        QDir().mkpath(QStringLiteral("ZADACHI"));
+        folder.write(QStringLiteral("ZADACHI/01.txt"), cp1251(Kettle));
+        QTemporaryDir data;
+        const QString resultsPath = data.filePath(QStringLiteral("training.ini"));
+        TForm12 form;
+        WalkRecord record(form.events());
+        const auto open = [&](TrainerWindow &window) {
+            window.replay = [&](const QList<bool> &answers) { form.replay(answers); };
+            window.open = [&](const QString &entry) { form.chooseEntry(entry); };
+        };
+        TrainerWindow trainer(record, readProblemSet(QStringLiteral("ZADACHI")), Results(resultsPath));
+        open(trainer);
+        QCOMPARE(trainer.problemList()->count(), 1);
+        form.Button2.Click(); // a walk before the attempt, which the attempt resets
+        trainer.start(0);
+        QCOMPARE(form.view().screen, Screen::Question);
+        QVERIFY(trainer.notice()->text().contains(QStringLiteral("Чайник")));
+
+        form.Button1.Click();
+        QCOMPARE(trainer.notice()->text(), QStringLiteral("Вопрос 1: верно."));
+        QVERIFY(trainer.stepBackButton()->isHidden());
+
+        form.Button2.Click();
+        QVERIFY(trainer.notice()->text().startsWith(QStringLiteral("Вопрос 2: в задаче ответ «Да». Следят лишь")));
+        QVERIFY(trainer.page()->toPlainText().contains(QStringLiteral("Следят лишь затем")));
+        QVERIFY(!trainer.stepBackButton()->isHidden());
+        QVERIFY(!trainer.goOnButton()->isHidden());
+
+        trainer.stepBackButton()->click();
+        QCOMPARE(form.view().screen, Screen::FourLineQuestion);
+        QCOMPARE(record.current().answers(), yesNo(QStringLiteral("Да")));
+        QVERIFY(trainer.stepBackButton()->isHidden());
+
+        form.Button1.Click();
+        QCOMPARE(form.view().recommendation, recommendations::Group41);
+        QCOMPARE(trainer.notice()->text(), QStringLiteral("Рекомендация совпала с задачей. Результат: 1 из 2 шагов."));
+        QVERIFY(trainer.page()->toPlainText().contains(QStringLiteral("Стандарт 4.1.1.")));
+        const QStringList named = entriesNamedBy(recommendations::Group41);
+        QCOMPARE(trainer.standardList()->count(), named.size());
+        Q_EMIT trainer.standardList()->itemActivated(trainer.standardList()->item(1));
+        QCoreApplication::processEvents();
+        QCOMPARE(form.view().entry, named[1]);
+        QVERIFY(trainer.notice()->text().startsWith(QStringLiteral("Рекомендация совпала")));
+
+        TrainerWindow again(record, readProblemSet(QStringLiteral("ZADACHI")), Results(resultsPath));
+        QVERIFY(again.problemList()->item(0)->text().endsWith(QStringLiteral("Чайник — 1 из 2 шагов")));
+    }
+};
+
+QTEST_MAIN(TrainingTest)
+#include "tst_training.moc"
