@@ -201,6 +201,11 @@ void Companions::openTrainer()
         trainerWindow_->returnToMain = [this] {
             form_.widget()->raise();
             form_.widget()->activateWindow();
+            // On a question the keyboard lands on an answer, wherever the
+            // focus was before the walk started again.
+            QWidget *focus = form_.widget()->focusWidget();
+            if (form_.view().onQuestion() && focus != form_.Button1.widget() && focus != form_.Button2.widget())
+                form_.Button1.widget()->setFocus(Qt::OtherFocusReason);
         };
         placeBeside(*trainerWindow_, *form_.widget());
     }

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace orvanta {
@@ -129,6 +130,7 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
     if (list_->count() > 0)
         list_->setCurrentRow(0);
 
+    list_->installEventFilter(this);
     connect(list_, &QListWidget::currentRowChanged, this, [this] { render(); });
     connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { start(list_->row(item)); });
     connect(startButton_, &QPushButton::clicked, this, [this] { start(list_->currentRow()); });
@@ -143,6 +145,22 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
     render();
     say(problems_.problems.isEmpty() ? QStringLiteral("Задач нет.")
                                      : QStringLiteral("Выберите задачу и нажмите Enter."));
+}
+
+// A list that takes the focus tells a screen reader of itself, not of its
+// current row; the row is told once the list has the focus.
+bool TrainerWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == list_ && event->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, this, [this] {
+            if (!list_->hasFocus() || list_->currentRow() < 0 || !QAccessible::isActive())
+                return;
+            QAccessibleEvent focus(list_, QAccessible::Focus);
+            focus.setChild(list_->currentRow());
+            QAccessible::updateAccessibility(&focus);
+        });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TrainerWindow::addWindowActions(const QList<QAction *> &actions) { addActions(actions); }
@@ -190,7 +208,9 @@ void TrainerWindow::follow()
                        .arg(problem.recommendation)
                        .arg(off.value_or(0) + 1);
         } else if (given == 0) {
-            text = QStringLiteral("Задача %1. %2. Отвечайте в главном окне.").arg(attemptRow_ + 1).arg(problem.title);
+            text = QStringLiteral("Задача %1. %2. %3 Отвечайте в главном окне.")
+                       .arg(attemptRow_ + 1)
+                       .arg(problem.title, problem.condition);
         } else if (!off || given - 1 < *off) {
             text = QStringLiteral("Вопрос %1: верно.").arg(given);
         } else if (given - 1 == *off) {
@@ -295,9 +315,12 @@ void TrainerWindow::refreshResults()
 {
     for (qsizetype i = 0; i < problems_.problems.size(); ++i) {
         const training::Problem &problem = problems_.problems[i];
-        list_->item(int(i))->setText(QStringLiteral("%1. %2 — %3")
-                                         .arg(i + 1)
-                                         .arg(problem.title, training::Results::describe(results_.best(problem))));
+        QListWidgetItem *item = list_->item(int(i));
+        item->setText(QStringLiteral("%1. %2 — %3")
+                          .arg(i + 1)
+                          .arg(problem.title, training::Results::describe(results_.best(problem))));
+        // A screen reader reads the condition with the problem's name.
+        item->setData(Qt::AccessibleDescriptionRole, problem.condition);
     }
 }
 

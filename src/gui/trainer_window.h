@@ -56,6 +56,9 @@ public:
     QListWidget *standardList() const { return standards_; }
     const training::Attempt *attempt() const { return attempt_ ? &*attempt_ : nullptr; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void follow();
     void render();

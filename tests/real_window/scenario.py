@@ -10,6 +10,10 @@ from desktop import Desktop, Program, temporary_directory, wait_for
 YES, NO = (265, 90), (370, 90)
 INFO, PICTURES, RESET, EXIT = (595, 320), (595, 350), (595, 380), (595, 410)
 FIRST_QUESTION = "Относится ли задача к задачам на измерение?"
+KETTLE_CONDITION = ("Электрический чайник должен отключаться, как только вода закипит: иначе она выкипит, а "
+                    "нагреватель перегреется. Можно поставить в воду датчик температуры и электронный регулятор, "
+                    "но чайник должен быть простым и дешевым. Требуется следить за водой, чтобы в момент закипания "
+                    "выключить нагреватель.")
 
 
 def check(condition, message):
@@ -165,6 +169,45 @@ def high_density(desktop, binary, content, shots):
         program.kill()
 
 
+def trainer_session(desktop, binary, content, shots):
+    """A training problem answered in the main window: a miss, a step back,
+    the end, and the score read back by the program started again."""
+    with temporary_directory() as data:
+        program = Program(desktop, binary, content, XDG_DATA_HOME=data)
+        try:
+            desktop.run("xdotool", "windowactivate", "--sync", program.window)
+            desktop.run("xdotool", "key", "ctrl+t")
+            program.wait_showing("1. Чайник, который выключается сам — не решалась")
+            desktop.run("xdotool", "key", "Return")
+            program.wait_showing("Задача 1. Чайник, который выключается сам. " + KETTLE_CONDITION
+                                 + " Отвечайте в главном окне.")
+            program.click(*YES)
+            program.wait_showing("Вопрос 1: верно.")
+            program.click(*NO)
+            miss = wait_for("the reasoning at the miss", lambda: [
+                name for name in program.names_showing() if name.startswith("Вопрос 2: в задаче ответ «Да».")])
+            check("момент закипания нужен не человеку" in miss[0], "the miss shows that step's reasoning")
+            check("Продолжить по своему ответу" in program.names_showing(), "the miss offers to go on")
+            desktop.screenshot(os.path.join(shots, "9-trainer-miss.png"))
+            program.press("Шаг назад")
+            program.wait_showing("Вопрос 1: верно.")
+            program.click(*YES)
+            program.wait_showing("Рекомендация совпала с задачей. Результат: 1 из 2 шагов.")
+            check("4.1.1. Вместо обнаружения и измерения - изменение системы" in program.names_showing(),
+                  "the standards of the recommendation are listed to open")
+            desktop.screenshot(os.path.join(shots, "10-trainer-solved.png"))
+        finally:
+            program.kill()
+        program = Program(desktop, binary, content, XDG_DATA_HOME=data)
+        try:
+            desktop.run("xdotool", "windowactivate", "--sync", program.window)
+            desktop.run("xdotool", "key", "ctrl+t")
+            program.wait_showing("1. Чайник, который выключается сам — 1 из 2 шагов")
+            check(True, "the score is kept when the program starts again")
+        finally:
+            program.kill()
+
+
 def main():
     binary, content, shots = sys.argv[1:4]
     binary = os.path.abspath(binary)
@@ -176,6 +219,7 @@ def main():
         screen_reader_walk(desktop, binary, content, shots)
         close_box_in_every_mode(desktop, binary, content)
         high_density(desktop, binary, content, shots)
+        trainer_session(desktop, binary, content, shots)
     finally:
         desktop.close()
     print("real window: all checks passed")

@@ -9,6 +9,7 @@ line; Orca itself buffers that file, so a copy of its launcher opens it
 line-buffered."""
 
 import os
+import shutil
 import re
 import subprocess
 import sys
@@ -91,6 +92,8 @@ class SpeakingDesktop:
                           XDG_CACHE_HOME=os.path.join(home, ".cache"),
                           LOCPATH=locpath, LANG="ru_RU.UTF-8", LANGUAGE="ru", GTK_A11Y="atspi")
         os.environ.pop("LC_ALL", None)
+        # The trainer's results of an earlier run would change what is said.
+        shutil.rmtree(os.path.join(home, ".local", "share", "orvanta"), ignore_errors=True)
         self.read = 0
         self.speech = self.orca = None
         self.desktop = Desktop()

@@ -18,6 +18,11 @@ FOUR_LINE_QUESTION = (
 QUESTION_6 = "Проверьте полноту веполя. Веполь полный - \"Да\". Веполь неполный - \"Нет\"."
 RECOMMENDATION = "Применить стандарты 1.1.1.+1.1.6. или гр.4.2."
 MISSING = "STANDART/1_1_2.txt"
+# Keys in the main window during the trainer's first problem; the focus is
+# where the step before left it.
+KETTLE_RIGHT_ANSWER = ("space",)
+KETTLE_WRONG_ANSWER = ("Tab", "space")
+KETTLE_RIGHT_AFTER_STEP_BACK = ("shift+Tab", "space")
 
 
 class Listener:
@@ -140,6 +145,21 @@ def walk(speaking, binary, content):
         you.hears("OK closes the report, back on the catalogue", "Return", then=["выпадающий список"])
         time.sleep(2.0)
         check(not any("Cannot open file" in line for line in speaking.since_mark()), "no second report")
+
+        # The trainer: the problem's condition, a mark after a right answer
+        # and the reasoning at a miss reach a student who answers in the
+        # main window.
+        you.hears("Ctrl+T: the trainer, on the first problem", "ctrl+t",
+                  then=["Тренажёр", "1. Чайник, который выключается сам"], timeout=20.0)
+        you.hears("Enter: the condition, and back to the main window's first question", "Return",
+                  then=["Электрический чайник должен отключаться"])
+        time.sleep(1.0)
+        you.hears("a right answer is marked", *KETTLE_RIGHT_ANSWER, then=["Вопрос 1: верно"])
+        you.hears("a miss tells why the problem answers otherwise", *KETTLE_WRONG_ANSWER,
+                  then=["Вопрос 2: в задаче ответ", "момент закипания нужен не человеку"])
+        you.hears("Ctrl+Z steps back to the question missed", "ctrl+z", then=["Доступна ли замена задачи"])
+        you.hears("the right answer ends the problem with its score", *KETTLE_RIGHT_AFTER_STEP_BACK,
+                  then=["Рекомендация совпала с задачей", "Результат: 1 из 2 шагов"])
     finally:
         program.kill()
 
