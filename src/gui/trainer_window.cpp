@@ -243,7 +243,7 @@ void TrainerWindow::render()
         return;
     }
     const training::Problem &problem = problems_.problems[row];
-    QString html = QStringLiteral("<h3>%1. %2</h3>").arg(row + 1).arg(problem.title.toHtmlEscaped());
+    QString html = QStringLiteral("<p><b>%1. %2</b></p>").arg(row + 1).arg(problem.title.toHtmlEscaped());
     html += paragraph(problem.condition);
     if (!shown) {
         html += QStringLiteral("<p><i>%1</i></p>")

@@ -5,6 +5,7 @@ its window set beside the Linux program's window after the same keys.
     window_test.py WINEPREFIX INSTALLER.exe LINUX_BUILD_DIR SCREENSHOT_DIR
 """
 
+import glob
 import os
 import re
 import subprocess
@@ -229,6 +230,38 @@ def beside_the_window(window, shots, folder):
     window.desktop.run("xdotool", "windowactivate", "--sync", window.window)
 
 
+def trainer(window, shots, prefix):
+    """The first training problem on the Windows program: a right answer, a
+    miss, a step back and the end, whose score lands in the user's data
+    folder of the Wine prefix."""
+    window.keys("ctrl+t")
+    found = wait_for("the trainer window", lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^Тренажёр"], env=window.desktop.env,
+        capture_output=True, text=True).stdout.split(), timeout=30)
+    check(bool(found), "Ctrl+T opens the trainer")
+    time.sleep(1.0)
+    # Enter starts the first problem; the keyboard goes back to «Да».
+    window.desktop.run("xdotool", "key", "Return")
+    time.sleep(1.5)
+    window.keys("space")
+    window.keys("Tab", "space")
+    window.desktop.screenshot(os.path.join(shots, "windows-trainer-miss.png"))
+    window.keys("ctrl+z")
+    window.keys("shift+Tab", "space")
+    time.sleep(1.0)
+    window.desktop.screenshot(os.path.join(shots, "windows-trainer-solved.png"))
+    kept = wait_for("the trainer's results", lambda: glob.glob(
+        os.path.join(prefix, "drive_c", "users", "*", "AppData", "Roaming", "**", "training.ini"), recursive=True),
+        timeout=20)
+    with open(kept[0], encoding="utf-8") as results:
+        text = results.read()
+    print(text)
+    check("right=1" in text and "steps=2" in text, "the trainer keeps the score: 1 of 2 steps")
+    window.desktop.run("wmctrl", "-i", "-c", found[0])
+    time.sleep(1.0)
+    window.desktop.run("xdotool", "windowactivate", "--sync", window.window)
+
+
 def install(desktop, env, installer, prefix):
     started = time.monotonic()
     subprocess.run(["wine", installer, "/S"], env=env, check=True, timeout=300)
@@ -287,6 +320,7 @@ def main():
             desktop.screenshot(os.path.join(shots, "windows-desktop.png"))
             windows_pictures = walk(windows, shots, "windows")
             beside_the_window(windows, shots, shots)
+            trainer(windows, shots, prefix)
             windows.click(*EXIT)
             check(windows.exit_code() == 0, "Windows: Exit ends the program with code 0")
         finally:
