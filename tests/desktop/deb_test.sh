@@ -104,6 +104,7 @@ field Recommends | grep -qw fonts-wine || die "fonts-wine is not recommended: $(
 field Depends | grep -q 'libqt6widgets6' || die "Depends lacks the Qt libraries: $(field Depends)"
 dpkg-deb --fsys-tarfile "$deb" | tar -t --quoting-style=literal >"$work/files"
 for file in ./usr/bin/orvanta ./usr/libexec/orvanta/orvanta ./usr/share/orvanta/STANDART/введение.txt \
+    ./usr/share/orvanta/ZADACHI/01.txt \
     ./usr/share/applications/io.github.orvanta.Orvanta.desktop \
     ./usr/share/metainfo/io.github.orvanta.Orvanta.metainfo.xml; do
     grep -qx "$file" "$work/files" || die "the package lacks $file"
@@ -132,6 +133,16 @@ done
 display=:$(cat "$work/display")
 
 mkdir "$work/elsewhere"
+# The installed problems pass their check, and a teacher's folder is named
+# from where the command is typed.
+/usr/bin/orvanta --check-problems >"$work/check.log" 2>&1 || { cat "$work/check.log" >&2; die "the installed problems"; }
+mkdir "$work/elsewhere/mine"
+printf 'Задача: Т\r\n' >"$work/elsewhere/mine/01.txt"
+if (cd "$work/elsewhere" && /usr/bin/orvanta --check-problems mine) >"$work/check.log" 2>&1; then
+    die "a faulty problem passed its check"
+fi
+grep -q "^$work/elsewhere/mine/01.txt: нет строки «Условие:»" "$work/check.log" ||
+    { cat "$work/check.log" >&2; die "the check did not read the folder named from the caller's"; }
 (cd "$work/elsewhere" &&
     exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY="$display" /usr/bin/orvanta) \
     >"$work/program.log" 2>&1 &
