@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form12.h"
 #include "questionnaire/question_texts.h"
+#include "questionnaire/question_tree.h"
 #include "toolkit/application.h"
 
 #include <QImage>
@@ -15,8 +16,6 @@ using namespace orvanta;
 
 namespace {
 
-enum Answer { No, Yes };
-
 // Where a walk stands: the question on screen and the path flags.
 using ScreenState = std::tuple<QString, int, int, int>;
 
@@ -25,9 +24,10 @@ ScreenState stateOf(const TForm12 &form)
     return {form.Label1.Caption(), form.FieldComplete, form.HarmfulWhenIncomplete, form.HarmfulWhenComplete};
 }
 
-void answer(TForm12 &form, Answer a)
+// An answer through its button's handler.
+void answer(TForm12 &form, bool yes)
 {
-    if (a == Yes)
+    if (yes)
         form.Button1Click();
     else
         form.Button2Click();
@@ -35,12 +35,12 @@ void answer(TForm12 &form, Answer a)
 
 bool atRecommendation(const TForm12 &form) { return form.ComboBox1.Visible(); }
 
-QList<Answer> parseAnswers(const QString &text)
+QList<bool> parseAnswers(const QString &text)
 {
-    QList<Answer> answers;
-    for (const QString &word : text.split(u',', Qt::SkipEmptyParts))
-        answers.append(word.trimmed() == u"Yes" ? Yes : No);
-    return answers;
+    const std::optional<QList<bool>> answers = answersFromWords(text);
+    if (!answers)
+        qFatal("not a walk: %s", qPrintable(text));
+    return *answers;
 }
 
 } // namespace
@@ -76,33 +76,33 @@ void QuestionnaireTest::shortestWalks_data()
     QTest::addColumn<QString>("recommendation");
 
     const auto row = [](const char *answers, QList<int> questions, const char *recommendation) {
-        QTest::newRow(recommendation) << QString::fromLatin1(answers) << questions << QString::fromUtf8(recommendation);
+        QTest::newRow(recommendation) << QString::fromUtf8(answers) << questions << QString::fromUtf8(recommendation);
     };
-    row("Yes, Yes", {1, 2}, "Применить стандарты группы 4.1.");
-    row("No, No, No, No", {1, 6, 9, 12}, "Применить стандарты 5.1., 5.2., 5.5.");
-    row("No, No, No, Yes", {1, 6, 9, 12}, "Применить стандарты 1.1.7., 1.1.8., 1.2.3.");
-    row("No, No, Yes, Yes", {1, 6, 9, 12}, "Применить стандарты 1.1.1.+1.1.6. или гр.4.2.");
-    row("No, Yes, Yes, Yes", {1, 6, 9, 12}, "Применить стандарты 1.2.1., 1.2.2., 1.2.4., 1.2.5.");
-    row("No, Yes, No, No, Yes", {1, 6, 9, 15, 21}, "Применить стандарты группы 2.1.");
-    row("No, Yes, No, No, No, Yes", {1, 6, 9, 15, 21, 27}, "Применить стандарт 2.2.1.");
-    row("No, Yes, No, Yes, Yes, No", {1, 6, 9, 15, 18, 24},
+    row("Да, Да", {1, 2}, "Применить стандарты группы 4.1.");
+    row("Нет, Нет, Нет, Нет", {1, 6, 9, 12}, "Применить стандарты 5.1., 5.2., 5.5.");
+    row("Нет, Нет, Нет, Да", {1, 6, 9, 12}, "Применить стандарты 1.1.7., 1.1.8., 1.2.3.");
+    row("Нет, Нет, Да, Да", {1, 6, 9, 12}, "Применить стандарты 1.1.1.+1.1.6. или гр.4.2.");
+    row("Нет, Да, Да, Да", {1, 6, 9, 12}, "Применить стандарты 1.2.1., 1.2.2., 1.2.4., 1.2.5.");
+    row("Нет, Да, Нет, Нет, Да", {1, 6, 9, 15, 21}, "Применить стандарты группы 2.1.");
+    row("Нет, Да, Нет, Нет, Нет, Да", {1, 6, 9, 15, 21, 27}, "Применить стандарт 2.2.1.");
+    row("Нет, Да, Нет, Да, Да, Нет", {1, 6, 9, 15, 18, 24},
         "Применить стандарты 2.4.2.-2.4.4., 2.4.7., 2.4.8., 4.4.2.");
-    row("No, Yes, No, No, No, No, No", {1, 6, 9, 15, 21, 27, 30}, "Применить стандарты 2.2.2.+2.2.4.");
-    row("No, Yes, No, Yes, Yes, Yes, No", {1, 6, 9, 15, 18, 24, 33}, "Применить стандарт 2.4.9.");
-    row("No, Yes, No, No, No, No, Yes, No", {1, 6, 9, 15, 21, 27, 30, 36},
+    row("Нет, Да, Нет, Нет, Нет, Нет, Нет", {1, 6, 9, 15, 21, 27, 30}, "Применить стандарты 2.2.2.+2.2.4.");
+    row("Нет, Да, Нет, Да, Да, Да, Нет", {1, 6, 9, 15, 18, 24, 33}, "Применить стандарт 2.4.9.");
+    row("Нет, Да, Нет, Нет, Нет, Нет, Да, Нет", {1, 6, 9, 15, 21, 27, 30, 36},
         "Применить стандарты 2.2.5., 2.2.6. или 4.3.1., 5.3., 5.4.");
-    row("No, Yes, No, Yes, Yes, Yes, Yes, No", {1, 6, 9, 15, 18, 24, 33, 39},
+    row("Нет, Да, Нет, Да, Да, Да, Да, Нет", {1, 6, 9, 15, 18, 24, 33, 39},
         "Применить стандарты 2.4.10., 4.4.5., 5.3., 5.4.");
-    row("No, Yes, No, Yes, Yes, Yes, Yes, Yes", {1, 6, 9, 15, 18, 24, 33, 39}, "Применить стандарты 3 класса.");
-    row("No, Yes, No, No, No, No, Yes, Yes, No", {1, 6, 9, 15, 21, 27, 30, 36, 42},
+    row("Нет, Да, Нет, Да, Да, Да, Да, Да", {1, 6, 9, 15, 18, 24, 33, 39}, "Применить стандарты 3 класса.");
+    row("Нет, Да, Нет, Нет, Нет, Нет, Да, Да, Нет", {1, 6, 9, 15, 21, 27, 30, 36, 42},
         "Применить стандарты 2.3.1.+2.3.3. или 4.3.2., 4.3.3.");
-    row("No, Yes, No, No, No, No, Yes, Yes, Yes, Yes", {1, 6, 9, 15, 21, 27, 30, 36, 42, 45},
+    row("Нет, Да, Нет, Нет, Нет, Нет, Да, Да, Да, Да", {1, 6, 9, 15, 21, 27, 30, 36, 42, 45},
         "Применить стандарты 2.4.1., 4.4.1.");
-    row("No, Yes, No, No, No, No, Yes, Yes, Yes, No, Yes", {1, 6, 9, 15, 21, 27, 30, 36, 42, 45, 48},
+    row("Нет, Да, Нет, Нет, Нет, Нет, Да, Да, Да, Нет, Да", {1, 6, 9, 15, 21, 27, 30, 36, 42, 45, 48},
         "Применить стандарты 2.4.5., 4.4.3.");
-    row("No, Yes, No, No, No, No, Yes, Yes, Yes, No, No, Yes", {1, 6, 9, 15, 21, 27, 30, 36, 42, 45, 48, 51},
+    row("Нет, Да, Нет, Нет, Нет, Нет, Да, Да, Да, Нет, Нет, Да", {1, 6, 9, 15, 21, 27, 30, 36, 42, 45, 48, 51},
         "Применить стандарты 2.4.6., 4.4.4.");
-    row("No, Yes, No, No, No, No, Yes, Yes, Yes, No, No, No, Yes", {1, 6, 9, 15, 21, 27, 30, 36, 42, 45, 48, 51, 54},
+    row("Нет, Да, Нет, Нет, Нет, Нет, Да, Да, Да, Нет, Нет, Нет, Да", {1, 6, 9, 15, 21, 27, 30, 36, 42, 45, 48, 51, 54},
         "Применить стандарты 2.4.11., 2.4.12.");
 }
 
@@ -113,7 +113,7 @@ void QuestionnaireTest::shortestWalks()
     QFETCH(QString, recommendation);
 
     TForm12 form;
-    const QList<Answer> walk = parseAnswers(answers);
+    const QList<bool> walk = parseAnswers(answers);
     QCOMPARE(walk.size(), questions.size());
     for (qsizetype i = 0; i < walk.size(); ++i) {
         QVERIFY2(!atRecommendation(form), "the walk ended early");
@@ -132,17 +132,17 @@ void QuestionnaireTest::wholeTree()
     QSet<QString> recommendations;
     int completeWalks = 0;
     qsizetype longest = 0;
-    QMap<QString, QList<Answer>> longestWalks;
+    QMap<QString, QList<bool>> longestWalks;
 
-    std::function<void(const QList<Answer> &)> explore = [&](const QList<Answer> &prefix) {
-        for (Answer next : {Yes, No}) {
+    std::function<void(const QList<bool> &)> explore = [&](const QList<bool> &prefix) {
+        for (bool next : {true, false}) {
             TForm12 form;
-            for (Answer a : prefix)
+            for (bool a : prefix)
                 answer(form, a);
             const ScreenState before = stateOf(form);
             states.insert(before);
             answer(form, next);
-            QList<Answer> walk = prefix;
+            QList<bool> walk = prefix;
             walk.append(next);
             if (atRecommendation(form)) {
                 ++completeWalks;
@@ -164,11 +164,11 @@ void QuestionnaireTest::wholeTree()
     QCOMPARE(completeWalks, 61);
     QCOMPARE(states.size(), std::size_t(22));
     QCOMPARE(longest, 15);
-    const QString longestPrefix = QStringLiteral("Yes, No, Yes, No, Yes, No, No, No, Yes, Yes, Yes, No, No, No, ");
+    const QString longestPrefix = QStringLiteral("Да, Нет, Да, Нет, Да, Нет, Нет, Нет, Да, Да, Да, Нет, Нет, Нет, ");
     QCOMPARE(longestWalks.value(QStringLiteral("Применить стандарты 3 класса.")),
-             parseAnswers(longestPrefix + QLatin1String("No")));
+             parseAnswers(longestPrefix + QStringLiteral("Нет")));
     QCOMPARE(longestWalks.value(QStringLiteral("Применить стандарты 2.4.11., 2.4.12.")),
-             parseAnswers(longestPrefix + QLatin1String("Yes")));
+             parseAnswers(longestPrefix + QStringLiteral("Да")));
     QCOMPARE(longestWalks.size(), 2);
     QCOMPARE(recommendations.size(), 18);
 }
@@ -182,12 +182,12 @@ void QuestionnaireTest::questionPlacement_data()
     QTest::addColumn<int>("noHintLeft");
 
     // Odd lengths truncate: 25 characters give 252, not 253.
-    QTest::newRow("question 6") << "No" << 6 << 252 << 259 << 256;
-    QTest::newRow("question 9, the 17-character hint") << "No, No" << 9 << 224 << 231 << 280;
-    QTest::newRow("question 24, three blanks") << "No, Yes, No, Yes, Yes" << 24 << 231 << 256 << 252;
-    QTest::newRow("question 30, four blanks") << "No, Yes, No, No, No, No" << 30 << 266 << 252 << 249;
+    QTest::newRow("question 6") << "Нет" << 6 << 252 << 259 << 256;
+    QTest::newRow("question 9, the 17-character hint") << "Нет, Нет" << 9 << 224 << 231 << 280;
+    QTest::newRow("question 24, three blanks") << "Нет, Да, Нет, Да, Да" << 24 << 231 << 256 << 252;
+    QTest::newRow("question 30, four blanks") << "Нет, Да, Нет, Нет, Нет, Нет" << 30 << 266 << 252 << 249;
     QTest::newRow("question 51, the longest")
-        << "No, Yes, No, No, No, No, Yes, Yes, Yes, No, No" << 51 << 123 << 256 << 252;
+        << "Нет, Да, Нет, Нет, Нет, Нет, Да, Да, Да, Нет, Нет" << 51 << 123 << 256 << 252;
 }
 
 void QuestionnaireTest::questionPlacement()
@@ -199,7 +199,7 @@ void QuestionnaireTest::questionPlacement()
     QFETCH(int, noHintLeft);
 
     TForm12 form;
-    for (Answer a : parseAnswers(answers))
+    for (bool a : parseAnswers(answers))
         answer(form, a);
     QCOMPARE(form.Label1.Caption(), questionText(question));
     QCOMPARE(form.Label3.Caption(), questionText(question + 1));
@@ -239,16 +239,16 @@ void QuestionnaireTest::pathFlagsAtQuestion12_data()
     QTest::addColumn<int>("fieldComplete");
     QTest::addColumn<int>("harmfulWhenIncomplete");
     QTest::addColumn<int>("harmfulWhenComplete");
-    QTest::newRow("complete, harmful") << "No, Yes, Yes" << 1 << 0 << 1;
-    QTest::newRow("incomplete, harmful") << "No, No, Yes" << 0 << 1 << 1;
-    QTest::newRow("incomplete, harmless") << "No, No, No" << 0 << 0 << 0;
+    QTest::newRow("complete, harmful") << "Нет, Да, Да" << 1 << 0 << 1;
+    QTest::newRow("incomplete, harmful") << "Нет, Нет, Да" << 0 << 1 << 1;
+    QTest::newRow("incomplete, harmless") << "Нет, Нет, Нет" << 0 << 0 << 0;
 }
 
 void QuestionnaireTest::pathFlagsAtQuestion12()
 {
     QFETCH(QString, answers);
     TForm12 form;
-    for (Answer a : parseAnswers(answers))
+    for (bool a : parseAnswers(answers))
         answer(form, a);
     QCOMPARE(form.Label1.Caption(), questionText(12));
     QTEST(int(form.FieldComplete), "fieldComplete");
@@ -260,9 +260,9 @@ void QuestionnaireTest::recommendationScreen_data()
 {
     QTest::addColumn<QString>("answers");
     QTest::addColumn<int>("left");
-    QTest::newRow("31 characters") << "Yes, Yes" << 216;
-    QTest::newRow("57 characters") << "No, Yes, No, Yes, Yes, No" << 112;
-    QTest::newRow("the other 57") << "No, Yes, No, No, No, No, Yes, No" << 112;
+    QTest::newRow("31 characters") << "Да, Да" << 216;
+    QTest::newRow("57 characters") << "Нет, Да, Нет, Да, Да, Нет" << 112;
+    QTest::newRow("the other 57") << "Нет, Да, Нет, Нет, Нет, Нет, Да, Нет" << 112;
 }
 
 void QuestionnaireTest::recommendationScreen()
@@ -270,7 +270,7 @@ void QuestionnaireTest::recommendationScreen()
     QFETCH(QString, answers);
     TForm12 form;
     form.Show();
-    for (Answer a : parseAnswers(answers))
+    for (bool a : parseAnswers(answers))
         answer(form, a);
     QTEST(form.Label5.Left(), "left");
     QVERIFY(form.Label5.Visible());

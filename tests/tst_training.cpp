@@ -7,6 +7,7 @@
 #include "fixtures.h"
 #include "gui/trainer_window.h"
 #include "gui/walk_record.h"
+#include "questionnaire/question_tree.h"
 #include "questionnaire/recommendations.h"
 #include "toolkit/application.h"
 #include "training/attempt.h"
@@ -47,13 +48,7 @@ QByteArray cp1251(QString text)
     return encoder.encode(text);
 }
 
-QList<bool> yesNo(const QString &text)
-{
-    QList<bool> answers;
-    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts))
-        answers << (word == u"Да");
-    return answers;
-}
+QList<bool> yesNo(const QString &text) { return answersFromWords(text).value(); }
 
 } // namespace
 

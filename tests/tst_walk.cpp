@@ -34,13 +34,7 @@ using namespace orvanta;
 
 namespace {
 
-QList<bool> parse(const QString &text)
-{
-    QList<bool> answers;
-    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts))
-        answers << (word == u"Да");
-    return answers;
-}
+QList<bool> parse(const QString &text) { return answersFromWords(text).value(); }
 
 // The window with the menu beside it, in a complete content folder, used
 // as a user uses it: through its buttons.

@@ -3,6 +3,7 @@
 
 #include "catalogue/named_entries.h"
 #include "gui/walk_record.h"
+#include "questionnaire/question_tree.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -50,7 +51,7 @@ QAccessibleInterface *noticeAccessible(const QString &key, QObject *object)
     return nullptr;
 }
 
-QString answerWord(bool yes) { return yes ? QStringLiteral("«Да»") : QStringLiteral("«Нет»"); }
+QString quotedAnswer(bool yes) { return QStringLiteral("«%1»").arg(answerWord(yes)); }
 
 QString paragraph(const QString &text) { return QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()); }
 
@@ -216,7 +217,7 @@ void TrainerWindow::follow()
         } else if (given - 1 == *off) {
             text = QStringLiteral("Вопрос %1: в задаче ответ %2. %3 Шаг назад — Ctrl+Z.")
                        .arg(given)
-                       .arg(answerWord(problem.steps[*off].yes), problem.steps[*off].reasoning);
+                       .arg(quotedAnswer(problem.steps[*off].yes), problem.steps[*off].reasoning);
         } else {
             text = QStringLiteral("Вопрос %1: своим путем.").arg(given);
         }
@@ -262,12 +263,11 @@ void TrainerWindow::render()
             if (!off || i < *off)
                 mark = QStringLiteral("✓ верно");
             else if (i == *off)
-                mark = QStringLiteral("✗ в задаче %1").arg(answerWord(problem.steps[i].yes));
+                mark = QStringLiteral("✗ в задаче %1").arg(quotedAnswer(problem.steps[i].yes));
             else
                 mark = QStringLiteral("своим путем");
             html += QStringLiteral("<li>%1 — <b>%2</b> %3")
-                        .arg(step.questionText().toHtmlEscaped(),
-                             step.yes ? QStringLiteral("Да") : QStringLiteral("Нет"), mark.toHtmlEscaped());
+                        .arg(step.questionText().toHtmlEscaped(), answerWord(step.yes), mark.toHtmlEscaped());
             if (off && i == *off)
                 html += paragraph(problem.steps[i].reasoning);
             html += QStringLiteral("</li>");

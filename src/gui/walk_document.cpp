@@ -3,6 +3,7 @@
 
 #include "catalogue/catalogue_entries.h"
 #include "gui/walk_record.h"
+#include "questionnaire/question_tree.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -16,8 +17,6 @@
 namespace orvanta {
 
 namespace {
-
-QString answerWord(bool yes) { return yes ? QStringLiteral("Да") : QStringLiteral("Нет"); }
 
 // A catalogue row read as "number title", without the blanks that pad the
 // number to a column.

@@ -22,8 +22,6 @@ namespace {
 enum Role { WalkRole = Qt::UserRole, StepRole, EntryRole };
 constexpr int NoStep = -1;
 
-QString answerWord(bool yes) { return yes ? QStringLiteral("Да") : QStringLiteral("Нет"); }
-
 // The question a walk point asks, with its hint lines, as one paragraph.
 QString questionParagraph(int question)
 {

@@ -3,6 +3,9 @@
 
 #include "questionnaire/recommendations.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 namespace orvanta {
 
 namespace R = recommendations;
@@ -94,6 +97,31 @@ std::optional<WalkPoint> followAnswers(const QList<bool> &answers)
         }
     }
     return at;
+}
+
+QString answerWord(bool yes) { return yes ? QStringLiteral("Да") : QStringLiteral("Нет"); }
+
+QString answerWords(const QList<bool> &answers)
+{
+    QStringList words;
+    for (const bool yes : answers)
+        words.append(answerWord(yes));
+    return words.join(QStringLiteral(", "));
+}
+
+std::optional<QList<bool>> answersFromWords(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
+    QList<bool> answers;
+    for (const QString &word : text.split(separators, Qt::SkipEmptyParts)) {
+        if (word == answerWord(true))
+            answers.append(true);
+        else if (word == answerWord(false))
+            answers.append(false);
+        else
+            return std::nullopt;
+    }
+    return answers;
 }
 
 } // namespace orvanta

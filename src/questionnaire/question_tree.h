@@ -25,4 +25,12 @@ struct WalkPoint {
 // walks every branch of both.
 std::optional<WalkPoint> followAnswers(const QList<bool> &answers);
 
+// Answers in words, in one order everywhere: true is «Да», false «Нет».
+QString answerWord(bool yes);
+// "Да, Нет, Нет", as the introduction's problems print a walk.
+QString answerWords(const QList<bool> &answers);
+// Answers written as the words «Да» and «Нет», separated by commas or
+// blanks; empty when another word stands among them.
+std::optional<QList<bool>> answersFromWords(const QString &text);
+
 } // namespace orvanta

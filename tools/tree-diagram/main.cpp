@@ -3,6 +3,7 @@
 // the real window, so that the picture cannot drift from the program.
 
 #include "app/form12.h"
+#include "questionnaire/question_tree.h"
 #include "questionnaire/word_wrap.h"
 #include "toolkit/application.h"
 
@@ -25,8 +26,10 @@ using namespace orvanta;
 
 namespace {
 
-enum Answer { Yes, No };
-constexpr Answer Answers[] = {Yes, No};
+// «Да» first: the order the tree is explored and drawn in.
+constexpr bool Answers[] = {true, false};
+// Where an answer's successor is kept: «Да» in the first slot.
+constexpr std::size_t slot(bool yes) { return yes ? 0 : 1; }
 
 // Far beyond the longest walk; reaching it means the answers go round.
 constexpr qsizetype WalkLimit = 64;
@@ -78,21 +81,15 @@ ScreenState stateOf(const TForm12 &form)
     return {false, text, form.FieldComplete, form.HarmfulWhenIncomplete, form.HarmfulWhenComplete};
 }
 
-void answer(TForm12 &form, Answer a)
+void answer(TForm12 &form, bool yes)
 {
-    if (a == Yes)
+    if (yes)
         form.Button1Click();
     else
         form.Button2Click();
 }
 
-QString describe(const QList<Answer> &walk)
-{
-    QStringList words;
-    for (Answer a : walk)
-        words.append(a == Yes ? QStringLiteral("Да") : QStringLiteral("Нет"));
-    return words.isEmpty() ? QStringLiteral("(начало)") : words.join(QStringLiteral(", "));
-}
+QString describe(const QList<bool> &walk) { return walk.isEmpty() ? QStringLiteral("(начало)") : answerWords(walk); }
 
 struct Graph {
     std::vector<ScreenState> states;
@@ -114,21 +111,21 @@ struct Graph {
 // A window cannot be copied, so every prefix is replayed on a new one. Each
 // state is met on many walks; all of them must agree on where it leads,
 // otherwise the window keeps something the state above does not show.
-void explore(Graph &graph, const QList<Answer> &prefix, int from)
+void explore(Graph &graph, const QList<bool> &prefix, int from)
 {
-    for (Answer next : Answers) {
+    for (bool next : Answers) {
         TForm12 form;
-        for (Answer a : prefix)
+        for (bool a : prefix)
             answer(form, a);
         answer(form, next);
-        QList<Answer> walk = prefix;
+        QList<bool> walk = prefix;
         walk.append(next);
 
         const ScreenState reached = stateOf(form);
         if (!reached.recommendation && reached == graph.states[std::size_t(from)])
             throw Failure{QStringLiteral("ответ пропущен после: %1").arg(describe(walk))};
         const int to = graph.add(reached);
-        int &known = graph.successor[std::size_t(from)][next];
+        int &known = graph.successor[std::size_t(from)][slot(next)];
         if (known != -1 && known != to)
             throw Failure{QStringLiteral("одинаковый экран ведёт в разные места, путь: %1").arg(describe(walk))};
         known = to;
@@ -159,8 +156,9 @@ std::vector<int> mergeAlike(const Graph &graph)
         std::vector<int> refined(n);
         for (std::size_t s = 0; s < n; ++s) {
             const auto &next = graph.successor[s];
-            const auto signature = std::tuple(block[s], next[Yes] < 0 ? -1 : block[std::size_t(next[Yes])],
-                                              next[No] < 0 ? -1 : block[std::size_t(next[No])]);
+            const auto signature
+                = std::tuple(block[s], next[slot(true)] < 0 ? -1 : block[std::size_t(next[slot(true)])],
+                             next[slot(false)] < 0 ? -1 : block[std::size_t(next[slot(false)])]);
             refined[s] = signatures.emplace(signature, int(signatures.size())).first->second;
         }
         const bool stable = signatures.size() == std::set<int>(block.begin(), block.end()).size();
@@ -291,13 +289,13 @@ QString dot(const Graph &graph)
     }
     std::set<std::tuple<std::size_t, std::size_t, int>> edges;
     for (std::size_t s = 0; s < graph.states.size(); ++s)
-        for (Answer a : Answers)
-            if (const int to = graph.successor[s][a]; to >= 0)
-                edges.emplace(nodeOfBlock.at(block[s]), nodeOfBlock.at(block[std::size_t(to)]), a);
+        for (bool yes : Answers)
+            if (const int to = graph.successor[s][slot(yes)]; to >= 0)
+                edges.emplace(nodeOfBlock.at(block[s]), nodeOfBlock.at(block[std::size_t(to)]), int(slot(yes)));
     for (const auto &[from, to, a] : edges)
         stream << "  " << nodes[from].id << " -> " << nodes[to].id
-               << (a == Yes ? " [label=\"Да\", color=\"#2e7d32\", fontcolor=\"#2e7d32\"];\n"
-                            : " [label=\"Нет\", color=\"#c62828\", fontcolor=\"#c62828\"];\n");
+               << (a == int(slot(true)) ? " [label=\"Да\", color=\"#2e7d32\", fontcolor=\"#2e7d32\"];\n"
+                                        : " [label=\"Нет\", color=\"#c62828\", fontcolor=\"#c62828\"];\n");
     stream << "}\n";
     return out;
 }
