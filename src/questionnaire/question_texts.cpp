@@ -71,6 +71,6 @@ constexpr std::array<const char *, QuestionTableSize> Texts = {
 
 QString questionText(int entry) { return QString::fromUtf8(Texts.at(std::size_t(entry - 1))); }
 
-QString firstQuestion() { return QStringLiteral("Относится ли задача к задачам на измерение?"); }
+QString firstQuestion() { return questionText(1); }
 
 } // namespace orvanta

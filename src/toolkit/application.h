@@ -13,7 +13,6 @@ class TForm;
 // boundary at which a handler's error is caught.
 class TApplication {
 public:
-    QString Title() const { return title_; }
     void setTitle(const QString &title) { title_ = title; }
 
     // Shows the modal error report: captioned with the title, the stop

@@ -12,7 +12,6 @@ int TControl::Height() const { return widget_->height(); }
 
 void TControl::setLeft(int left) { widget_->move(left, widget_->y()); }
 void TControl::setTop(int top) { widget_->move(widget_->x(), top); }
-void TControl::setWidth(int width) { widget_->resize(width, widget_->height()); }
 void TControl::setHeight(int height) { widget_->resize(widget_->width(), height); }
 
 void TControl::setBounds(int left, int top, int width, int height) { widget_->setGeometry(left, top, width, height); }

@@ -20,7 +20,6 @@ public:
     int Height() const;
     void setLeft(int left);
     void setTop(int top);
-    void setWidth(int width);
     void setHeight(int height);
     void setBounds(int left, int top, int width, int height);
 
