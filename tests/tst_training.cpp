@@ -316,6 +316,26 @@ private Q_SLOTS:
         TrainerWindow again(record, readProblemSet(QStringLiteral("ZADACHI")), Results(resultsPath));
         QVERIFY(again.problemList()->item(0)->text().endsWith(QStringLiteral("Чайник — 1 из 2 шагов")));
     }
+
+    // A score that cannot be written is said so, not lost in silence.
+    void aScoreThatCannotBeKept()
+    {
+        fixtures::ContentFolder folder;
+        folder.fillComplete();
+        QDir().mkpath(QStringLiteral("ZADACHI"));
+        folder.write(QStringLiteral("ZADACHI/01.txt"), cp1251(Kettle));
+        folder.write(QStringLiteral("in-the-way"), "a file where a folder should be");
+        TForm12 form;
+        WalkRecord record(form.events());
+        TrainerWindow trainer(record, readProblemSet(QStringLiteral("ZADACHI")),
+                              Results(folder.path(QStringLiteral("in-the-way/training.ini"))));
+        trainer.replay = [&](const QList<bool> &answers) { form.replay(answers); };
+        trainer.start(0);
+        form.replay(yesNo(QStringLiteral("Да Да")));
+        QVERIFY2(trainer.notice()->text().contains(QStringLiteral("Сохранить результат не удалось")),
+                 qPrintable(trainer.notice()->text()));
+        QCOMPARE(trainer.problemList()->item(0)->text(), QStringLiteral("1. Чайник — не решалась"));
+    }
 };
 
 QTEST_MAIN(TrainingTest)

@@ -191,8 +191,9 @@ void TrainerWindow::follow()
     attempt_->follow(walk.answers());
     if (!attempt_->offAt())
         ownWay_ = false;
+    bool unsaved = false;
     if (attempt_->finished() && !wasFinished) {
-        results_.record(attempt_->problem(), attempt_->score());
+        unsaved = !results_.record(attempt_->problem(), attempt_->score());
         refreshResults();
     }
 
@@ -204,6 +205,8 @@ void TrainerWindow::follow()
         if (attempt_->finished() && walk.answers() == problem.answers()) {
             text = QStringLiteral("Рекомендация совпала с задачей. Результат: %1.")
                        .arg(training::Results::describe(attempt_->score()));
+            if (unsaved)
+                text += QStringLiteral(" Сохранить результат не удалось: %1").arg(results_.path());
         } else if (!walk.recommendation.isEmpty()) {
             text = QStringLiteral("Ход привел к другой рекомендации. В задаче: %1 Вернитесь к вопросу %2.")
                        .arg(problem.recommendation)

@@ -19,6 +19,8 @@ public:
 
     explicit Results(QString path = defaultPath());
 
+    const QString &path() const { return path_; }
+
     std::optional<Score> best(const Problem &problem) const;
     // Keeps the score if it is the problem's best; false if it could not be
     // written.
