@@ -75,6 +75,26 @@ public:
     }
 };
 
+// The rounds that `bench/run instructions` counts under callgrind, one
+// function each so that its --toggle-collect can name them.
+[[gnu::noipa]] void countedChoices(int rounds, const std::function<void()> &choose)
+{
+    for (int i = 0; i < rounds; ++i)
+        choose();
+}
+
+[[gnu::noipa]] void countedFloor(int rounds, const std::function<void()> &floor)
+{
+    for (int i = 0; i < rounds; ++i)
+        floor();
+}
+
+[[gnu::noipa]] void countedTextFloor(int rounds, const std::function<void()> &floor)
+{
+    for (int i = 0; i < rounds; ++i)
+        floor();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -87,6 +107,10 @@ int main(int argc, char *argv[])
     });
     QApplication application(argc, argv);
     prepareApplication();
+    // `--count N`: only the catalogue choice and its two floors, N rounds
+    // each, for an instruction counter; no figures are printed.
+    const QStringList arguments = QCoreApplication::arguments();
+    const int counted = arguments.size() == 3 && arguments[1] == u"--count" ? arguments[2].toInt() : 0;
     tk::Application().setReportHook([](const QString &text) { qFatal("unexpected report: %s", qPrintable(text)); });
 
     QTemporaryDir dir;
@@ -100,9 +124,11 @@ int main(int argc, char *argv[])
     fixtures::writeFile(QStringLiteral("STANDART/введение.txt"), fixtures::cp1251(text.left(4096)));
     fixtures::writeFile(QStringLiteral("risunok/1_1_2_1.jpg"), fixtures::jpeg(photograph(316, 120)));
     fixtures::writeFile(QStringLiteral("risunok/0_0_0_0.jpg"), fixtures::jpeg(photograph(316, 120)));
-    std::fprintf(stdout, "Preparing a 6000 x 4000 picture...\n");
-    std::fflush(stdout);
-    fixtures::writeFile(QStringLiteral("risunok/big.jpg"), fixtures::jpeg(photograph(6000, 4000)));
+    if (!counted) {
+        std::fprintf(stdout, "Preparing a 6000 x 4000 picture...\n");
+        std::fflush(stdout);
+        fixtures::writeFile(QStringLiteral("risunok/big.jpg"), fixtures::jpeg(photograph(6000, 4000)));
+    }
 
     TForm12 form;
     form.Show();
@@ -123,22 +149,33 @@ int main(int argc, char *argv[])
         if (description.isEmpty())
             qFatal("no description");
     };
+    QPlainTextEdit bare;
+    bare.resize(631, 226);
+    bare.show();
+    // Most of a choice is laying out the text in its pane, which the floor
+    // above leaves out: the same floor with a bare text pane of the same size.
+    const auto floorWithText = [&] {
+        floorOfChoice();
+        const QByteArray description = bench::readWhole(QStringLiteral("STANDART/1_1_2.txt"));
+        bare.setPlainText(readers::decodeCodePage1251(description));
+    };
+    if (counted) {
+        // Once each first, so that what is done once per run is not counted.
+        choose();
+        floorOfChoice();
+        floorWithText();
+        countedChoices(counted, choose);
+        countedFloor(counted, floorOfChoice);
+        countedTextFloor(counted, floorWithText);
+        return 0;
+    }
+
     const auto [choice, choiceFloor] = bench::sideBySide(400, choose, floorOfChoice);
     if (counter.paints < 400)
         qFatal("the picture was not drawn in every round");
     std::printf(
         "catalogue choice (4 KB text, 316 x 120 picture drawn): %.3f ms; floor %.3f ms; ratio %.2f (target <= 2.50)\n",
         choice, choiceFloor, choice / choiceFloor);
-    // Most of a choice is laying out the text in its pane, which the floor
-    // above leaves out: the same floor with a bare text pane of the same size.
-    QPlainTextEdit bare;
-    bare.resize(631, 226);
-    bare.show();
-    const auto floorWithText = [&] {
-        floorOfChoice();
-        const QByteArray description = bench::readWhole(QStringLiteral("STANDART/1_1_2.txt"));
-        bare.setPlainText(readers::decodeCodePage1251(description));
-    };
     const auto [choice2, textFloor] = bench::sideBySide(400, choose, floorWithText);
     std::printf("  against the floor with the text laid out in a bare pane: %.3f ms; floor %.3f ms; ratio %.2f "
                 "(target <= 1.15)\n",
