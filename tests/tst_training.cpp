@@ -317,6 +317,43 @@ private Q_SLOTS:
         QVERIFY(again.problemList()->item(0)->text().endsWith(QStringLiteral("Чайник — 1 из 2 шагов")));
     }
 
+    // Going on from a miss to another recommendation: the trainer names
+    // the problem's and steps back to the question missed; nothing is kept.
+    void onOwnWayToAnotherRecommendation()
+    {
+        fixtures::ContentFolder folder;
+        folder.fillComplete();
+        QDir().mkpath(QStringLiteral("ZADACHI"));
+        folder.write(QStringLiteral("ZADACHI/01.txt"), cp1251(Kettle));
+        QTemporaryDir data;
+        TForm12 form;
+        WalkRecord record(form.events());
+        TrainerWindow trainer(record, readProblemSet(QStringLiteral("ZADACHI")),
+                              Results(data.filePath(QStringLiteral("training.ini"))));
+        trainer.replay = [&](const QList<bool> &answers) { form.replay(answers); };
+        trainer.start(0);
+        form.Button2.Click();
+        QVERIFY(!trainer.goOnButton()->isHidden());
+        trainer.goOnButton()->click();
+        QVERIFY(trainer.goOnButton()->isHidden());
+        QVERIFY(!trainer.stepBackButton()->isHidden());
+        form.Button2.Click();
+        QCOMPARE(trainer.notice()->text(), QStringLiteral("Вопрос 2: своим путем."));
+        form.Button2.Click();
+        form.Button2.Click();
+        QCOMPARE(form.view().recommendation, recommendations::S51_52_55);
+        QCOMPARE(trainer.notice()->text(),
+                 QStringLiteral("Ход привел к другой рекомендации. В задаче: Применить "
+                                "стандарты группы 4.1. Вернитесь к вопросу 1."));
+        QVERIFY(trainer.page()->toPlainText().contains(QStringLiteral("Ваш ход привел к рекомендации: Применить "
+                                                                      "стандарты 5.1., 5.2., 5.5.")));
+        QVERIFY(trainer.standardList()->isHidden());
+        trainer.stepBackButton()->click();
+        QCOMPARE(form.view().screen, Screen::Question);
+        QVERIFY(record.current().answers().isEmpty());
+        QCOMPARE(trainer.problemList()->item(0)->text(), QStringLiteral("1. Чайник — не решалась"));
+    }
+
     // A score that cannot be written is said so, not lost in silence.
     void aScoreThatCannotBeKept()
     {

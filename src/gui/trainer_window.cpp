@@ -286,7 +286,8 @@ void TrainerWindow::render()
         } else if (!walk.recommendation.isEmpty()) {
             html += QStringLiteral("<p><b>%1</b> %2</p>")
                         .arg(QStringLiteral("Ваш ход привел к рекомендации:"), walk.recommendation.toHtmlEscaped());
-            html += QStringLiteral("<p>В задаче другая рекомендация. Вернитесь к вопросу %1: «Шаг назад».</p>")
+            html += QStringLiteral("<p>В задаче другая рекомендация: %1 Вернитесь к вопросу %2: «Шаг назад».</p>")
+                        .arg(problem.recommendation.toHtmlEscaped())
                         .arg(off.value_or(0) + 1);
         }
         missOpen = off.has_value() && !finishedHere;
