@@ -2,7 +2,10 @@
 # The map of the standards drawn from the program's data: a picture and its
 # image map for the reference window, in the content folder; the picture
 # and an SVG for the README and the installed documentation.
-add_subdirectory(${PROJECT_SOURCE_DIR}/tools/standards-map)
+# A cross build takes the tool from the build machine's build (Windows.cmake).
+if(NOT CMAKE_CROSSCOMPILING)
+  add_subdirectory(${PROJECT_SOURCE_DIR}/tools/standards-map)
+endif()
 
 find_program(ORVANTA_DOT_PROGRAM dot)
 if(NOT ORVANTA_DOT_PROGRAM)
@@ -36,5 +39,8 @@ add_custom_target(orvanta_update_readme_map
   DEPENDS ${orvanta_map_base}.png
   VERBATIM)
 
-# The content folder, installed whole, carries the window's copy.
-install(FILES ${orvanta_map_svg} ${orvanta_map_base}.png DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The content folder, installed whole, carries the window's copy; on Linux
+# the documentation folder has the pictures too.
+if(NOT WIN32)
+  install(FILES ${orvanta_map_svg} ${orvanta_map_base}.png DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()

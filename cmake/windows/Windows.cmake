@@ -15,17 +15,20 @@ set(ORVANTA_UI_FONT_FILE "${orvanta_font_name}" CACHE STRING "The font file's na
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 if(CMAKE_CROSSCOMPILING)
-  # The drawing, code-page and problem tools run during the build, so they come from
+  # The drawing, code-page, problem and map tools run during the build, so they come from
   # a build for the build machine.
   set(ORVANTA_HOST_TOOLS_DIR "" CACHE PATH "A native build folder of this project with its tools built")
   if(NOT EXISTS "${ORVANTA_HOST_TOOLS_DIR}/tools/draw/orvanta-draw")
-    message(FATAL_ERROR "ORVANTA_HOST_TOOLS_DIR must be a native build with orvanta-draw, orvanta-cp1251 and orvanta-problems built")
+    message(FATAL_ERROR "ORVANTA_HOST_TOOLS_DIR must be a native build with its build-time tools built")
   endif()
   add_executable(orvanta-draw IMPORTED)
   set_target_properties(orvanta-draw PROPERTIES IMPORTED_LOCATION "${ORVANTA_HOST_TOOLS_DIR}/tools/draw/orvanta-draw")
   add_executable(orvanta-cp1251 IMPORTED)
   set_target_properties(orvanta-cp1251 PROPERTIES
     IMPORTED_LOCATION "${ORVANTA_HOST_TOOLS_DIR}/tools/cp1251/orvanta-cp1251")
+  add_executable(orvanta-standards-map IMPORTED)
+  set_target_properties(orvanta-standards-map PROPERTIES
+    IMPORTED_LOCATION "${ORVANTA_HOST_TOOLS_DIR}/tools/standards-map/orvanta-standards-map")
   add_executable(orvanta-problems IMPORTED)
   set_target_properties(orvanta-problems PROPERTIES
     IMPORTED_LOCATION "${ORVANTA_HOST_TOOLS_DIR}/tools/problems/orvanta-problems")
