@@ -22,9 +22,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeView>
+#include <QWheelEvent>
 
 using namespace orvanta;
 
@@ -418,6 +421,105 @@ private Q_SLOTS:
         Q_EMIT map->standardChosen(map->areas().at(5).code);
         QCOMPARE(window.shownCode(), map->areas().at(5).code);
         QCOMPARE(reports.shown, QStringList());
+    }
+
+    // The map opens fitted to the view; at any zoom a click and the keys
+    // choose the standard drawn under them.
+    void mapZoomKeepsItsBoxes_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("fitted") << 0.0;
+        QTest::newRow("half") << 0.5;
+        QTest::newRow("own size") << 1.0;
+        QTest::newRow("enlarged") << 1.5625;
+    }
+
+    void mapZoomKeepsItsBoxes()
+    {
+        QFETCH(double, zoom);
+        ReferenceWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *map = window.findChild<StandardsMapView *>(QStringLiteral("Map"));
+#ifdef Q_OS_WIN
+        if (map->areas().isEmpty())
+            QSKIP("a cross build draws no map");
+#endif
+        window.findChild<QTabWidget *>(QStringLiteral("Pages"))->setCurrentWidget(map);
+        QWidget *canvas = map->widget();
+        // The whole map at its first opening.
+        QVERIFY(map->zoom() < 1.0);
+        QVERIFY(map->viewport()->rect().contains(QRect(canvas->mapTo(map->viewport(), QPoint(0, 0)), canvas->size())));
+        if (zoom > 0)
+            map->setZoom(zoom);
+        zoom = map->zoom();
+        auto at
+            = [zoom](const QRect &box) { return QPoint(int(box.center().x() * zoom), int(box.center().y() * zoom)); };
+        for (const MapArea &area : map->areas())
+            QCOMPARE(map->standardAt(at(area.rect)), area.code);
+        QCOMPARE(map->standardAt(QPoint(0, 0)), QString());
+
+        // A click on a box, brought into view first.
+        const MapArea &clicked = map->areas().at(40);
+        map->ensureVisible(at(clicked.rect).x(), at(clicked.rect).y());
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, at(clicked.rect));
+        QCOMPARE(window.shownCode(), clicked.code);
+
+        // The keys: the last box is brought into view and Enter opens it.
+        window.findChild<QTabWidget *>(QStringLiteral("Pages"))->setCurrentWidget(map);
+        canvas->setFocus();
+        QTest::keyClick(canvas, Qt::Key_End);
+        const MapArea &last = map->areas().last();
+        QVERIFY(map->viewport()->rect().contains(canvas->mapTo(map->viewport(), at(last.rect))));
+        QTest::keyClick(canvas, Qt::Key_Return);
+        QCOMPARE(window.shownCode(), last.code);
+    }
+
+    // Ctrl+plus, Ctrl+minus and Ctrl+0 while the map has the keys; Ctrl and
+    // the wheel keep the point under the mouse where it is.
+    void mapZoomsByKeysAndWheel()
+    {
+        ReferenceWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *map = window.findChild<StandardsMapView *>(QStringLiteral("Map"));
+#ifdef Q_OS_WIN
+        if (map->areas().isEmpty())
+            QSKIP("a cross build draws no map");
+#endif
+        window.findChild<QTabWidget *>(QStringLiteral("Pages"))->setCurrentWidget(map);
+        QWidget *canvas = map->widget();
+        canvas->setFocus();
+        const double fitted = map->zoom();
+        QTest::keyClick(canvas, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(map->zoom(), fitted * StandardsMapView::ZoomStep);
+        QTest::keyClick(canvas, Qt::Key_Equal, Qt::ControlModifier);
+        QTest::keyClick(canvas, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(map->zoom(), fitted * StandardsMapView::ZoomStep);
+        for (int press = 0; press < 30; ++press)
+            QTest::keyClick(canvas, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(map->zoom(), StandardsMapView::MaxZoom);
+        QTest::keyClick(canvas, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(map->zoom(), fitted);
+
+        map->setZoom(1.0);
+        // The box under the mouse, in the viewport's middle.
+        const MapArea &area = map->areas().at(20);
+        map->ensureVisible(area.rect.center().x(), area.rect.center().y(), 0, 0);
+        const QPoint mouse = canvas->mapTo(map->viewport(), area.rect.center());
+        QVERIFY(map->viewport()->rect().contains(mouse));
+        QWheelEvent wheel(mouse, map->viewport()->mapToGlobal(mouse), QPoint(), QPoint(0, 2 * 120), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(map->viewport(), &wheel);
+        QCOMPARE(map->zoom(), StandardsMapView::ZoomStep * StandardsMapView::ZoomStep);
+        QCOMPARE(map->standardAt(canvas->mapFrom(map->viewport(), mouse)), area.code);
+        // Without Ctrl the wheel scrolls.
+        const int scrolled = map->verticalScrollBar()->value();
+        QWheelEvent plain(mouse, map->viewport()->mapToGlobal(mouse), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(map->viewport(), &plain);
+        QCOMPARE(map->zoom(), StandardsMapView::ZoomStep * StandardsMapView::ZoomStep);
+        QVERIFY(map->verticalScrollBar()->value() > scrolled);
     }
 
     // A missing description, a bad picture: each reported once as the
