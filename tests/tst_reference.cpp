@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/catalogue_entries.h"
 #include "fixtures.h"
+#include "gui/description_view.h"
 #include "gui/reference_window.h"
 #include "gui/standard_card.h"
 #include "gui/standards_map_view.h"
@@ -18,13 +19,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
-#include <QScrollBar>
-#include <QTabWidget>
-#include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeView>
 #include <QWheelEvent>
@@ -349,23 +349,39 @@ private Q_SLOTS:
                               QStringLiteral("Рис.1 Рисунок 3 из 3 к стандарту 1.1.1"),
                               QStringLiteral("Рис.2 Рисунок 1 из 3 к стандарту 1.1.1")}));
 
-        auto *browser = window.findChild<QTextBrowser *>(QStringLiteral("Description"));
+        auto *description = window.findChild<DescriptionView *>(QStringLiteral("Description"));
         window.showStandard(QStringLiteral("1.1.2"));
         QString related;
-        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        int linkAt = -1;
+        for (QTextBlock block = description->document()->begin(); block.isValid(); block = block.next()) {
             for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-                if (fragment.fragment().charFormat().isAnchor())
-                    related += fragment.fragment().charFormat().anchorHref() + u' ';
+                const QTextCharFormat format = fragment.fragment().charFormat();
+                if (!format.isAnchor())
+                    continue;
+                related += format.anchorHref() + u' ';
+                if (linkAt < 0 && format.anchorHref() == u"standard:1.1.3")
+                    linkAt = fragment.fragment().position() + 1;
             }
         }
         QVERIFY2(related.contains(QStringLiteral("standard:1.1.3 ")), qPrintable(related));
-        Q_EMIT browser->anchorClicked(QUrl(QStringLiteral("standard:1.1.3")));
+        // A click on the link follows it.
+        QTextCursor onLink(description->document());
+        onLink.setPosition(linkAt);
+        description->setTextCursor(onLink);
+        description->ensureCursorVisible();
+        const QRect linkPlace = description->cursorRect(onLink);
+        QTest::mouseClick(description->viewport(), Qt::LeftButton, {}, linkPlace.center() + QPoint(2, 0));
         QCOMPARE(window.shownCode(), QStringLiteral("1.1.3"));
-        // What a screen reader says of the opened text.
-        QCOMPARE(QAccessible::queryAccessibleInterface(browser)->text(QAccessible::Name),
-                 QStringLiteral("1.1.3. Переход к внешнему комплексному веполю"));
-        browser->setFocus();
-        QTest::keyClick(browser, Qt::Key_Left, Qt::AltModifier);
+        // What a screen reader says of the opened text: a text it reads from
+        // the caret, not a label, named after the standard.
+        QAccessibleInterface *described = QAccessible::queryAccessibleInterface(description);
+        QCOMPARE(described->text(QAccessible::Name), QStringLiteral("Описание стандарта 1.1.3"));
+        QCOMPARE(described->role(), QAccessible::EditableText);
+        QVERIFY(described->state().readOnly && described->state().focusable);
+        QVERIFY(described->textInterface());
+        QVERIFY(description->toPlainText().startsWith(QStringLiteral("1.1.3. Переход к внешнему комплексному веполю")));
+        description->setFocus();
+        QTest::keyClick(description, Qt::Key_Left, Qt::AltModifier);
         QCOMPARE(window.shownCode(), QStringLiteral("1.1.2"));
         QTest::keyClick(&window, Qt::Key_Right, Qt::AltModifier);
         QCOMPARE(window.shownCode(), QStringLiteral("1.1.3"));
@@ -379,7 +395,7 @@ private Q_SLOTS:
         QVERIFY(!window.resultLines().isEmpty());
         QTest::keyClick(field, Qt::Key_Return);
         QVERIFY(!window.shownCode().isEmpty());
-        const QList<QTextEdit::ExtraSelection> marks = browser->extraSelections();
+        const QList<QTextEdit::ExtraSelection> marks = description->extraSelections();
         QVERIFY(!marks.isEmpty());
         for (const QTextEdit::ExtraSelection &mark : marks) {
             const QString word = foldForSearch(mark.cursor.selectedText());
@@ -392,12 +408,12 @@ private Q_SLOTS:
             field->insert(QString(c));
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(window.shownCode(), QStringLiteral("1.1.1"));
-        QCOMPARE(browser->extraSelections().size(), 2);
-        QCOMPARE(browser->extraSelections().first().cursor.block().blockNumber(), 0);
+        QCOMPARE(description->extraSelections().size(), 2);
+        QCOMPARE(description->extraSelections().first().cursor.block().blockNumber(), 0);
 
         window.showQuestionHelp(8);
         QCOMPARE(window.shownCode(), QString());
-        QVERIFY(browser->extraSelections().first().cursor.selectedText().startsWith(
+        QVERIFY(description->extraSelections().first().cursor.selectedText().startsWith(
             QStringLiteral("«Проверьте полноту веполя.»")));
 
         QSignalSpy opened(&window, &ReferenceWindow::openInWindowRequested);
@@ -421,6 +437,47 @@ private Q_SLOTS:
         Q_EMIT map->standardChosen(map->areas().at(5).code);
         QCOMPARE(window.shownCode(), map->areas().at(5).code);
         QCOMPARE(reports.shown, QStringList());
+    }
+
+    // Enter in the tree or on a search result opens the standard and takes
+    // the keyboard there, to a text a screen reader reads from its caret;
+    // the tree follows with its branch open, for a screen reader finds a
+    // row only among the rows shown.
+    void enterMovesTheKeyboardToTheText()
+    {
+        ReferenceWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *tree = window.findChild<QTreeView *>(QStringLiteral("Contents"));
+        auto *description = window.findChild<DescriptionView *>(QStringLiteral("Description"));
+        auto *field = window.findChild<QLineEdit *>(QStringLiteral("Search"));
+        auto *results = window.findChild<QAbstractItemView *>(QStringLiteral("Results"));
+
+        tree->setFocus();
+        const QModelIndex class1 = tree->model()->index(1, 0);
+        tree->setCurrentIndex(tree->model()->index(2, 0, tree->model()->index(0, 0, class1)));
+        QTest::keyClick(tree, Qt::Key_Return);
+        QVERIFY(description->hasFocus());
+        QCOMPARE(window.shownCode(), QStringLiteral("1.1.3"));
+        QCOMPARE(description->textCursor().position(), 0);
+
+        QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+        for (const QChar c : QStringLiteral("ферромагн"))
+            field->insert(QString(c));
+        QTest::keyClick(field, Qt::Key_Down);
+        QVERIFY(results->hasFocus());
+        QCOMPARE(results->currentIndex().row(), 0);
+        QVERIFY(results->currentIndex().data().toString().startsWith(QStringLiteral("1.2.5.")));
+        QTest::keyClick(results, Qt::Key_Return);
+        QCOMPARE(window.shownCode(), QStringLiteral("1.2.5"));
+        QVERIFY(description->hasFocus());
+        QCOMPARE(QAccessible::queryAccessibleInterface(description)->text(QAccessible::Name),
+                 QStringLiteral("Описание стандарта 1.2.5"));
+        // The caret on the line found, where a screen reader starts to read.
+        QVERIFY(description->textCursor().block().text().contains(QStringLiteral("ферромагнитное")));
+        const QModelIndex row = tree->currentIndex();
+        QVERIFY(row.data().toString().startsWith(QStringLiteral("1.2.5.")));
+        QVERIFY(tree->isExpanded(row.parent()) && tree->isExpanded(row.parent().parent()));
     }
 
     // The map opens fitted to the view; at any zoom a click and the keys

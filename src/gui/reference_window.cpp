@@ -6,15 +6,18 @@
 #include "app/picture_words.h"
 #include "catalogue/catalogue_entries.h"
 #include "catalogue/picture_description.h"
+#include "gui/description_view.h"
 #include "gui/standard_card.h"
 #include "gui/standards_map_view.h"
 #include "reference/question_help.h"
 #include "reference/standard_links.h"
 #include "reference/standards_map.h"
+#include "toolkit/accessibility_focus.h"
 #include "toolkit/application.h"
 #include "toolkit/error.h"
 #include "toolkit/image.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -24,12 +27,12 @@
 #include <QListView>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QStringListModel>
 #include <QTabWidget>
 #include <QTextBlock>
-#include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTreeView>
@@ -66,6 +69,50 @@ QString excerpt(const SearchHit &hit)
     return shown;
 }
 
+// Tells a screen reader the current row when a list or the tree takes the
+// focus. Qt tells it only of the view, after the view has chosen its row,
+// so the row is never read until the arrow keys move; it is told once the
+// focus has settled.
+class CurrentRowOnFocus : public QObject {
+public:
+    explicit CurrentRowOnFocus(QAbstractItemView *view) : QObject(view), view_(view) { view->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn && QAccessible::isActive())
+            QMetaObject::invokeMethod(this, &CurrentRowOnFocus::tell, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void tell()
+    {
+        const QModelIndex current = view_->currentIndex();
+        if (!view_->hasFocus() || !current.isValid())
+            return;
+        QAccessibleInterface *viewInterface = QAccessible::queryAccessibleInterface(view_);
+        QAccessibleTableInterface *table = viewInterface ? viewInterface->tableInterface() : nullptr;
+        if (!table)
+            return;
+        // The row as the view shows it: in the tree, counted over the open
+        // branches above it.
+        int row = current.row();
+        if (const auto *tree = qobject_cast<QTreeView *>(view_)) {
+            row = 0;
+            for (QModelIndex above = tree->indexAbove(current); above.isValid(); above = tree->indexAbove(above))
+                ++row;
+        }
+        QAccessibleInterface *cell = table->cellAt(row, current.column());
+        if (!cell)
+            return;
+        QAccessibleEvent focus(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+
+    QAbstractItemView *view_;
+};
+
 // Keeps Enter in the search field and the arrow down for the results.
 class SearchKeys : public QObject {
 public:
@@ -77,9 +124,11 @@ protected:
         if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
             if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_PageDown) && results_->model()->rowCount() > 0) {
-                results_->setFocus();
+                // The row first: a list that takes the focus without one
+                // is all a screen reader says, and the row is not read.
                 if (!results_->currentIndex().isValid())
                     results_->setCurrentIndex(results_->model()->index(0, 0));
+                results_->setFocus();
                 return true;
             }
         }
@@ -235,6 +284,8 @@ void ReferenceWindow::buildUi()
     leftTabs_->addTab(resultsPage, QStringLiteral("Найдено"));
     leftLayout->addWidget(leftTabs_, 1);
     searchField_->installEventFilter(new SearchKeys(this, results_));
+    new CurrentRowOnFocus(tree_);
+    new CurrentRowOnFocus(results_);
 
     connect(searchField_, &QLineEdit::textChanged, this, &ReferenceWindow::search);
     connect(searchField_, &QLineEdit::returnPressed, this,
@@ -247,23 +298,32 @@ void ReferenceWindow::buildUi()
         if (text.isValid())
             go({text.toInt(), -1, {}});
     });
+    // Enter on the row shown goes on to read it.
+    connect(tree_, &QTreeView::activated, this, [this](const QModelIndex &index) {
+        if (index.data(TextRole).isValid())
+            description_->setFocus(Qt::OtherFocusReason);
+    });
 
     // Right: the opened text with its pictures, and the map.
     rightTabs_ = new QTabWidget(splitter);
     rightTabs_->setObjectName(QStringLiteral("Pages"));
     auto *page = new QWidget(rightTabs_);
     auto *pageLayout = new QVBoxLayout(page);
-    browser_ = new QTextBrowser(page);
-    browser_->setObjectName(QStringLiteral("Description"));
-    browser_->setAccessibleName(QStringLiteral("Описание"));
-    browser_->setOpenLinks(false);
-    browser_->setOpenExternalLinks(false);
-    browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
-    connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
+    description_ = new DescriptionView(page);
+    // The texts are shown in two documents of the window's, in turn.
+    auto *shownDocument = new QTextDocument(this);
+    shownDocument->setUndoRedoEnabled(false);
+    description_->setDocument(shownDocument);
+    spareDocument_ = new QTextDocument(this);
+    spareDocument_->setUndoRedoEnabled(false);
+    description_->setObjectName(QStringLiteral("Description"));
+    description_->setAccessibleName(QStringLiteral("Описание"));
+    connect(description_, &DescriptionView::linkActivated, this, [this](const QString &href) {
+        const QUrl url(href);
         if (url.scheme() == LinkScheme)
             showStandard(url.path());
     });
-    pageLayout->addWidget(browser_, 1);
+    pageLayout->addWidget(description_, 1);
 
     picturePanel_ = new QWidget(page);
     auto *pictureLayout = new QHBoxLayout(picturePanel_);
@@ -396,7 +456,7 @@ QString ReferenceWindow::shownCode() const
 
 QStringList ReferenceWindow::resultLines() const { return resultsModel_->stringList(); }
 
-QString ReferenceWindow::shownText() const { return browser_->toPlainText(); }
+QString ReferenceWindow::shownText() const { return description_->toPlainText(); }
 
 void ReferenceWindow::go(const Place &place)
 {
@@ -415,17 +475,19 @@ void ReferenceWindow::present(const Place &place)
     // Read again as the catalogue does, so that the pane shows the file as
     // it is now; a failure is reported once, for this opening.
     readReferenceText(text);
-    // One document, filled afresh: a new one for each text would stay with
-    // the browser until the window closes.
-    QTextDocument *document = browser_->document();
-    browser_->setExtraSelections({});
+    // Filled while not shown, then shown at once: filled in the view, each
+    // piece would be told to a screen reader as a move of the caret, some
+    // ten thousand for the introduction, and it would fall behind by
+    // seconds. The window's two documents take turns, so that none is made
+    // per text and left with the view until the window closes.
+    QTextDocument *document = spareDocument_;
     document->clear();
-    document->setUndoRedoEnabled(false);
+    document->setDefaultFont(description_->font());
     QTextCursor cursor(document);
     QTextCharFormat plain;
     QTextCharFormat heading;
     heading.setFontWeight(QFont::Bold);
-    heading.setFontPointSize(browser_->font().pointSizeF() * 1.3);
+    heading.setFontPointSize(description_->font().pointSizeF() * 1.3);
     QTextCharFormat link;
     link.setAnchor(true);
     link.setFontUnderline(true);
@@ -455,7 +517,12 @@ void ReferenceWindow::present(const Place &place)
         }
         cursor.insertText(line.mid(at), base);
     }
-    browser_->setAccessibleName(text.code.isEmpty() ? text.title : text.code + QStringLiteral(". ") + text.title);
+    description_->setExtraSelections({});
+    spareDocument_ = description_->document();
+    description_->setDocument(document);
+    // Named apart from its title: the caret's line, read next, is the title.
+    description_->setAccessibleName(text.code.isEmpty() ? text.title
+                                                        : QStringLiteral("Описание стандарта ") + text.code);
 
     // The line asked for, highlighted and brought into view.
     QList<QTextEdit::ExtraSelection> marks;
@@ -474,13 +541,13 @@ void ReferenceWindow::present(const Place &place)
             marks.append({span, mark});
         }
         QTextCursor at(block);
-        browser_->setTextCursor(at);
-        browser_->verticalScrollBar()->setValue(browser_->verticalScrollBar()->maximum());
-        browser_->ensureCursorVisible();
+        description_->setTextCursor(at);
+        description_->verticalScrollBar()->setValue(description_->verticalScrollBar()->maximum());
+        description_->ensureCursorVisible();
     } else {
-        browser_->moveCursor(QTextCursor::Start);
+        description_->moveCursor(QTextCursor::Start);
     }
-    browser_->setExtraSelections(marks);
+    description_->setExtraSelections(marks);
 
     map_->setShownStandard(text.code);
     pictures_ = text.entry >= 0 ? illustrationFiles(text.entry) : QStringList();
@@ -557,7 +624,11 @@ void ReferenceWindow::openResult(int row)
             place.spans.clear();
     }
     go(place);
-    browser_->setFocus();
+    description_->setFocus();
+    // The caret placed on the line found is told as it moves, and a screen
+    // reader that takes that in after the focus has come takes the text for
+    // already presented and says nothing of it: it is told again.
+    tk::RepeatFocusSoon();
 }
 
 void ReferenceWindow::selectInTree(int text)
@@ -566,8 +637,24 @@ void ReferenceWindow::selectInTree(int text)
     const QModelIndexList found
         = treeModel_->match(treeModel_->index(0, 0), TextRole, text, 1, Qt::MatchExactly | Qt::MatchRecursive);
     if (!found.isEmpty()) {
-        tree_->setCurrentIndex(found.first());
-        tree_->scrollTo(found.first());
+        const QModelIndex row = found.first();
+        // Its branch open first: Qt tells a screen reader of the current
+        // row by its place among the rows shown, and a row in a closed
+        // branch has none, so the focus was told to be on the tree's
+        // (hidden) column header.
+        for (QModelIndex branch = row.parent(); branch.isValid(); branch = branch.parent())
+            tree_->expand(branch);
+        if (tree_->hasFocus()) {
+            tree_->setCurrentIndex(row);
+        } else {
+            // Without the keyboard the tree says nothing: the focus event
+            // Qt sends with its new row would draw a screen reader away
+            // from where the keyboard is.
+            const QSignalBlocker quiet(tree_->selectionModel());
+            tree_->setCurrentIndex(row);
+            tree_->viewport()->update();
+        }
+        tree_->scrollTo(row);
     }
     selectingInTree_ = false;
 }

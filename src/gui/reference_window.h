@@ -18,7 +18,7 @@ class QListView;
 class QStandardItemModel;
 class QStringListModel;
 class QTabWidget;
-class QTextBrowser;
+class QTextDocument;
 class QToolButton;
 class QTreeView;
 
@@ -28,6 +28,7 @@ class TImage;
 
 namespace orvanta {
 
+class DescriptionView;
 class StandardsMapView;
 
 // The reference of standards: a window of its own beside the designed
@@ -123,7 +124,9 @@ private:
     QStringListModel *resultsModel_ = nullptr;
     QLabel *resultStatus_ = nullptr;
     QTabWidget *rightTabs_ = nullptr;
-    QTextBrowser *browser_ = nullptr;
+    DescriptionView *description_ = nullptr;
+    // Where the next text is filled before it is shown.
+    QTextDocument *spareDocument_ = nullptr;
     QWidget *picturePanel_ = nullptr;
     std::unique_ptr<tk::TImage> picture_;
     QLabel *pictureCaption_ = nullptr;
