@@ -480,6 +480,87 @@ private Q_SLOTS:
         QVERIFY(tree->isExpanded(row.parent()) && tree->isExpanded(row.parent().parent()));
     }
 
+    // Back and Forward keep what was opened or dwelt on, not each row the
+    // arrow keys passed in the tree. Each case starts at the introduction
+    // with standard 1.1.1 reached in the tree, then does its steps; the
+    // steps back from where it ends are listed.
+    void historyKeepsWhatWasRead_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("back");
+        const QString intro; // the introduction
+        QTest::newRow("arrows: one step") << QStringList{QStringLiteral("down"), QStringLiteral("down")}
+                                          << QStringList{QStringLiteral("1.1.3"), intro};
+        QTest::newRow("a pause keeps the row")
+            << QStringList{QStringLiteral("down"), QStringLiteral("pause"), QStringLiteral("down")}
+            << QStringList{QStringLiteral("1.1.3"), QStringLiteral("1.1.2"), intro};
+        QTest::newRow("Enter keeps the row")
+            << QStringList{QStringLiteral("down"), QStringLiteral("enter"), QStringLiteral("down")}
+            << QStringList{QStringLiteral("1.1.3"), QStringLiteral("1.1.2"), intro};
+        QTest::newRow("a click keeps the row")
+            << QStringList{QStringLiteral("down"), QStringLiteral("click"), QStringLiteral("down")}
+            << QStringList{QStringLiteral("1.1.3"), QStringLiteral("1.1.2"), intro};
+        // Tab reaches the first link of 1.1.2, to 1.1.3, and Enter follows it.
+        QTest::newRow("a link followed keeps the row")
+            << QStringList{QStringLiteral("down"), QStringLiteral("link"), QStringLiteral("down")}
+            << QStringList{QStringLiteral("1.1.4"), QStringLiteral("1.1.3"), QStringLiteral("1.1.2"), intro};
+        QTest::newRow("arrows after Back drop Forward")
+            << QStringList{QStringLiteral("down"),  QStringLiteral("pause"), QStringLiteral("down"),
+                           QStringLiteral("pause"), QStringLiteral("back"),  QStringLiteral("down"),
+                           QStringLiteral("down")}
+            << QStringList{QStringLiteral("1.1.4"), QStringLiteral("1.1.2"), intro};
+    }
+
+    void historyKeepsWhatWasRead()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, back);
+        ReferenceWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *tree = window.findChild<QTreeView *>(QStringLiteral("Contents"));
+        auto *description = window.findChild<DescriptionView *>(QStringLiteral("Description"));
+        const QModelIndex class1 = tree->model()->index(1, 0);
+        tree->setFocus();
+        tree->setCurrentIndex(tree->model()->index(0, 0, tree->model()->index(0, 0, class1)));
+        QCOMPARE(window.shownCode(), QStringLiteral("1.1.1"));
+        // The keys come one after another without the event loop between
+        // them, as from a user who does not pause; a pause is waited out.
+        for (const QString &step : steps) {
+            if (step == u"down") {
+                QTest::keyClick(tree, Qt::Key_Down);
+            } else if (step == u"pause") {
+                QTest::qWait(3000);
+            } else if (step == u"enter") {
+                QTest::keyClick(tree, Qt::Key_Return);
+                QVERIFY(description->hasFocus());
+            } else if (step == u"click") {
+                const QRect row = tree->visualRect(tree->currentIndex());
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, row.center());
+            } else if (step == u"link") {
+                description->setFocus();
+                QTest::keyClick(description, Qt::Key_Tab);
+                QCOMPARE(description->linkAtCursor(), QStringLiteral("standard:1.1.3"));
+                QTest::keyClick(description, Qt::Key_Return);
+                QCOMPARE(window.shownCode(), QStringLiteral("1.1.3"));
+                tree->setFocus();
+            } else if (step == u"back") {
+                QTest::keyClick(&window, Qt::Key_Left, Qt::AltModifier);
+            }
+        }
+        QStringList trail{window.shownCode()};
+        auto *backButton = window.findChild<QToolButton *>(QStringLiteral("Back"));
+        while (backButton->isEnabled()) {
+            QTest::keyClick(&window, Qt::Key_Left, Qt::AltModifier);
+            trail.append(window.shownCode());
+        }
+        QCOMPARE(trail, back);
+        // Forward walks the same steps again.
+        while (window.findChild<QToolButton *>(QStringLiteral("Forward"))->isEnabled())
+            QTest::keyClick(&window, Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(window.shownCode(), back.first());
+    }
+
     // The map opens fitted to the view; at any zoom a click and the keys
     // choose the standard drawn under them.
     void mapZoomKeepsItsBoxes_data()

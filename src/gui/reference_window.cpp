@@ -34,6 +34,7 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
@@ -52,6 +53,9 @@ constexpr qsizetype ExcerptBefore = 24;
 constexpr qsizetype ExcerptLength = 160;
 // More lines than anyone reads; a short prefix would match thousands.
 constexpr int ResultLimit = 500;
+// How long a row reached by the arrow keys is shown before it becomes a
+// step of Back and Forward: long enough to hear its name and decide.
+constexpr int DwellMilliseconds = 1500;
 
 QString excerpt(const SearchHit &hit)
 {
@@ -202,18 +206,14 @@ void ReferenceWindow::buildUi()
     forward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
     addAction(back);
     addAction(forward);
-    auto goBack = [this] {
-        if (historyAt_ > 0)
-            present(history_.at(--historyAt_));
-    };
-    auto goForward = [this] {
-        if (historyAt_ + 1 < history_.size())
-            present(history_.at(++historyAt_));
-    };
-    connect(back, &QAction::triggered, this, goBack);
-    connect(backButton_, &QToolButton::clicked, this, goBack);
-    connect(forward, &QAction::triggered, this, goForward);
-    connect(forwardButton_, &QToolButton::clicked, this, goForward);
+    connect(back, &QAction::triggered, this, &ReferenceWindow::goBack);
+    connect(backButton_, &QToolButton::clicked, this, &ReferenceWindow::goBack);
+    connect(forward, &QAction::triggered, this, &ReferenceWindow::goForward);
+    connect(forwardButton_, &QToolButton::clicked, this, &ReferenceWindow::goForward);
+    dwell_ = new QTimer(this);
+    dwell_->setSingleShot(true);
+    dwell_->setInterval(DwellMilliseconds);
+    connect(dwell_, &QTimer::timeout, this, &ReferenceWindow::keepPassing);
     connect(openInWindowButton_, &QToolButton::clicked, this, [this] {
         const QString code = shownCode();
         const int entry = code.isEmpty() ? -1 : entryOfCode(code);
@@ -296,12 +296,20 @@ void ReferenceWindow::buildUi()
             return;
         const QVariant text = current.data(TextRole);
         if (text.isValid())
+            pass({text.toInt(), -1, {}});
+    });
+    // A click opens the row; Enter opens it too and goes on to read it.
+    connect(tree_, &QTreeView::clicked, this, [this](const QModelIndex &index) {
+        const QVariant text = index.data(TextRole);
+        if (text.isValid())
             go({text.toInt(), -1, {}});
     });
-    // Enter on the row shown goes on to read it.
     connect(tree_, &QTreeView::activated, this, [this](const QModelIndex &index) {
-        if (index.data(TextRole).isValid())
-            description_->setFocus(Qt::OtherFocusReason);
+        const QVariant text = index.data(TextRole);
+        if (!text.isValid())
+            return;
+        go({text.toInt(), -1, {}});
+        description_->setFocus(Qt::OtherFocusReason);
     });
 
     // Right: the opened text with its pictures, and the map.
@@ -462,11 +470,59 @@ void ReferenceWindow::go(const Place &place)
 {
     if (place.text < 0 || place.text >= texts_.size())
         return;
+    dwell_->stop();
+    if (historyAt_ >= 0 && history_.at(historyAt_).passing) {
+        Place &shown = history_[historyAt_];
+        // Whatever is opened while a passed row is on screen, that row was read.
+        shown.passing = false;
+        // Opened as it is shown (Enter, a click): it only stays.
+        if (shown.text == place.text && place.line < 0 && shown.line < 0)
+            return;
+    }
     // Forward is forgotten once one goes elsewhere, as in a help browser.
     history_.erase(history_.begin() + (historyAt_ + 1), history_.end());
     history_.append(place);
     historyAt_ = int(history_.size()) - 1;
     present(place);
+}
+
+void ReferenceWindow::pass(const Place &place)
+{
+    if (place.text < 0 || place.text >= texts_.size())
+        return;
+    history_.erase(history_.begin() + (historyAt_ + 1), history_.end());
+    if (historyAt_ >= 0 && history_.at(historyAt_).passing)
+        history_[historyAt_] = place;
+    else
+        history_.append(place);
+    history_[int(history_.size()) - 1].passing = true;
+    historyAt_ = int(history_.size()) - 1;
+    present(place);
+    dwell_->start();
+}
+
+void ReferenceWindow::keepPassing()
+{
+    if (historyAt_ >= 0)
+        history_[historyAt_].passing = false;
+}
+
+void ReferenceWindow::goBack()
+{
+    if (historyAt_ <= 0)
+        return;
+    dwell_->stop();
+    keepPassing();
+    present(history_.at(--historyAt_));
+}
+
+void ReferenceWindow::goForward()
+{
+    if (historyAt_ + 1 >= history_.size())
+        return;
+    dwell_->stop();
+    keepPassing();
+    present(history_.at(++historyAt_));
 }
 
 void ReferenceWindow::present(const Place &place)

@@ -19,6 +19,7 @@ class QStandardItemModel;
 class QStringListModel;
 class QTabWidget;
 class QTextDocument;
+class QTimer;
 class QToolButton;
 class QTreeView;
 
@@ -83,12 +84,23 @@ private:
         int text = -1;
         int line = -1;
         QList<std::pair<qsizetype, qsizetype>> spans;
+        // Reached by the arrow keys in the tree and not dwelt on: the next
+        // such row takes its place in Back and Forward.
+        bool passing = false;
     };
 
     void buildUi();
     void buildTree();
     void ensureLoaded();
+    // Opens a place as a new step of Back and Forward.
     void go(const Place &place);
+    // Shows a row reached by the arrow keys: a step of Back and Forward only
+    // once dwelt on (or opened by Enter), so that arrowing through the tree
+    // leaves one step, not one per row passed.
+    void pass(const Place &place);
+    void keepPassing();
+    void goBack();
+    void goForward();
     void present(const Place &place);
     void showPicture(int index);
     void nextPicture();
@@ -115,6 +127,7 @@ private:
     QStringList pictures_;
     int pictureAt_ = 0;
     bool selectingInTree_ = false;
+    QTimer *dwell_ = nullptr;
 
     QLineEdit *searchField_ = nullptr;
     QTabWidget *leftTabs_ = nullptr;
