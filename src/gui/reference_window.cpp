@@ -40,6 +40,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace orvanta {
 
 namespace {
@@ -542,8 +544,15 @@ void ReferenceWindow::present(const Place &place)
     QTextCursor cursor(document);
     QTextCharFormat plain;
     QTextCharFormat heading;
-    heading.setFontWeight(QFont::Bold);
-    heading.setFontPointSize(description_->font().pointSizeF() * 1.3);
+    // The window's font may be set in pixels (the designed window's is),
+    // and then has no size in points to enlarge.
+    QFont headingFont = description_->font();
+    if (headingFont.pointSizeF() > 0)
+        headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
+    else
+        headingFont.setPixelSize(int(std::lround(headingFont.pixelSize() * 1.3)));
+    headingFont.setBold(true);
+    heading.setFont(headingFont, QTextCharFormat::FontPropertiesSpecifiedOnly);
     QTextCharFormat link;
     link.setAnchor(true);
     link.setFontUnderline(true);
