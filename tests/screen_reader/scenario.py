@@ -166,8 +166,8 @@ def walk(speaking, binary, content):
                   then=["А если «Да»?", "Если ответить «Да»: вопрос: Доступна ли замена задачи"])
         you.hears("closing the walk window returns to the main window", "alt+F4", then=["Нет"])
         time.sleep(1.0)
-        # The reference's first opening tells Orca of every row of its tree;
-        # Orca takes seconds to work through them (about 9 s here).
+        # The reference reads its texts at its first opening; a busy machine
+        # may take seconds (about 1 s here).
         you.hears("F1: the reference opens on the question's paragraph", "F1", then=["Справочник стандартов"],
                   timeout=30.0)
         reference(you)
