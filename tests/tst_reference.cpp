@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/catalogue_entries.h"
 #include "fixtures.h"
+#include "gui/description_view.h"
 #include "gui/reference_window.h"
 #include "gui/standard_card.h"
 #include "gui/standards_map_view.h"
@@ -18,13 +19,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeView>
+#include <QWheelEvent>
 
 using namespace orvanta;
 
@@ -346,23 +349,39 @@ private Q_SLOTS:
                               QStringLiteral("Рис.1 Рисунок 3 из 3 к стандарту 1.1.1"),
                               QStringLiteral("Рис.2 Рисунок 1 из 3 к стандарту 1.1.1")}));
 
-        auto *browser = window.findChild<QTextBrowser *>(QStringLiteral("Description"));
+        auto *description = window.findChild<DescriptionView *>(QStringLiteral("Description"));
         window.showStandard(QStringLiteral("1.1.2"));
         QString related;
-        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        int linkAt = -1;
+        for (QTextBlock block = description->document()->begin(); block.isValid(); block = block.next()) {
             for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-                if (fragment.fragment().charFormat().isAnchor())
-                    related += fragment.fragment().charFormat().anchorHref() + u' ';
+                const QTextCharFormat format = fragment.fragment().charFormat();
+                if (!format.isAnchor())
+                    continue;
+                related += format.anchorHref() + u' ';
+                if (linkAt < 0 && format.anchorHref() == u"standard:1.1.3")
+                    linkAt = fragment.fragment().position() + 1;
             }
         }
         QVERIFY2(related.contains(QStringLiteral("standard:1.1.3 ")), qPrintable(related));
-        Q_EMIT browser->anchorClicked(QUrl(QStringLiteral("standard:1.1.3")));
+        // A click on the link follows it.
+        QTextCursor onLink(description->document());
+        onLink.setPosition(linkAt);
+        description->setTextCursor(onLink);
+        description->ensureCursorVisible();
+        const QRect linkPlace = description->cursorRect(onLink);
+        QTest::mouseClick(description->viewport(), Qt::LeftButton, {}, linkPlace.center() + QPoint(2, 0));
         QCOMPARE(window.shownCode(), QStringLiteral("1.1.3"));
-        // What a screen reader says of the opened text.
-        QCOMPARE(QAccessible::queryAccessibleInterface(browser)->text(QAccessible::Name),
-                 QStringLiteral("1.1.3. Переход к внешнему комплексному веполю"));
-        browser->setFocus();
-        QTest::keyClick(browser, Qt::Key_Left, Qt::AltModifier);
+        // What a screen reader says of the opened text: a text it reads from
+        // the caret, not a label, named after the standard.
+        QAccessibleInterface *described = QAccessible::queryAccessibleInterface(description);
+        QCOMPARE(described->text(QAccessible::Name), QStringLiteral("Описание стандарта 1.1.3"));
+        QCOMPARE(described->role(), QAccessible::EditableText);
+        QVERIFY(described->state().readOnly && described->state().focusable);
+        QVERIFY(described->textInterface());
+        QVERIFY(description->toPlainText().startsWith(QStringLiteral("1.1.3. Переход к внешнему комплексному веполю")));
+        description->setFocus();
+        QTest::keyClick(description, Qt::Key_Left, Qt::AltModifier);
         QCOMPARE(window.shownCode(), QStringLiteral("1.1.2"));
         QTest::keyClick(&window, Qt::Key_Right, Qt::AltModifier);
         QCOMPARE(window.shownCode(), QStringLiteral("1.1.3"));
@@ -376,7 +395,7 @@ private Q_SLOTS:
         QVERIFY(!window.resultLines().isEmpty());
         QTest::keyClick(field, Qt::Key_Return);
         QVERIFY(!window.shownCode().isEmpty());
-        const QList<QTextEdit::ExtraSelection> marks = browser->extraSelections();
+        const QList<QTextEdit::ExtraSelection> marks = description->extraSelections();
         QVERIFY(!marks.isEmpty());
         for (const QTextEdit::ExtraSelection &mark : marks) {
             const QString word = foldForSearch(mark.cursor.selectedText());
@@ -389,12 +408,12 @@ private Q_SLOTS:
             field->insert(QString(c));
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(window.shownCode(), QStringLiteral("1.1.1"));
-        QCOMPARE(browser->extraSelections().size(), 2);
-        QCOMPARE(browser->extraSelections().first().cursor.block().blockNumber(), 0);
+        QCOMPARE(description->extraSelections().size(), 2);
+        QCOMPARE(description->extraSelections().first().cursor.block().blockNumber(), 0);
 
         window.showQuestionHelp(8);
         QCOMPARE(window.shownCode(), QString());
-        QVERIFY(browser->extraSelections().first().cursor.selectedText().startsWith(
+        QVERIFY(description->extraSelections().first().cursor.selectedText().startsWith(
             QStringLiteral("«Проверьте полноту веполя.»")));
 
         QSignalSpy opened(&window, &ReferenceWindow::openInWindowRequested);
@@ -418,6 +437,227 @@ private Q_SLOTS:
         Q_EMIT map->standardChosen(map->areas().at(5).code);
         QCOMPARE(window.shownCode(), map->areas().at(5).code);
         QCOMPARE(reports.shown, QStringList());
+    }
+
+    // Enter in the tree or on a search result opens the standard and takes
+    // the keyboard there, to a text a screen reader reads from its caret;
+    // the tree follows with its branch open, for a screen reader finds a
+    // row only among the rows shown.
+    void enterMovesTheKeyboardToTheText()
+    {
+        ReferenceWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *tree = window.findChild<QTreeView *>(QStringLiteral("Contents"));
+        auto *description = window.findChild<DescriptionView *>(QStringLiteral("Description"));
+        auto *field = window.findChild<QLineEdit *>(QStringLiteral("Search"));
+        auto *results = window.findChild<QAbstractItemView *>(QStringLiteral("Results"));
+
+        tree->setFocus();
+        const QModelIndex class1 = tree->model()->index(1, 0);
+        tree->setCurrentIndex(tree->model()->index(2, 0, tree->model()->index(0, 0, class1)));
+        QTest::keyClick(tree, Qt::Key_Return);
+        QVERIFY(description->hasFocus());
+        QCOMPARE(window.shownCode(), QStringLiteral("1.1.3"));
+        QCOMPARE(description->textCursor().position(), 0);
+
+        QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+        for (const QChar c : QStringLiteral("ферромагн"))
+            field->insert(QString(c));
+        QTest::keyClick(field, Qt::Key_Down);
+        QVERIFY(results->hasFocus());
+        QCOMPARE(results->currentIndex().row(), 0);
+        QVERIFY(results->currentIndex().data().toString().startsWith(QStringLiteral("1.2.5.")));
+        QTest::keyClick(results, Qt::Key_Return);
+        QCOMPARE(window.shownCode(), QStringLiteral("1.2.5"));
+        QVERIFY(description->hasFocus());
+        QCOMPARE(QAccessible::queryAccessibleInterface(description)->text(QAccessible::Name),
+                 QStringLiteral("Описание стандарта 1.2.5"));
+        // The caret on the line found, where a screen reader starts to read.
+        QVERIFY(description->textCursor().block().text().contains(QStringLiteral("ферромагнитное")));
+        const QModelIndex row = tree->currentIndex();
+        QVERIFY(row.data().toString().startsWith(QStringLiteral("1.2.5.")));
+        QVERIFY(tree->isExpanded(row.parent()) && tree->isExpanded(row.parent().parent()));
+    }
+
+    // Back and Forward keep what was opened or dwelt on, not each row the
+    // arrow keys passed in the tree. Each case starts at the introduction
+    // with standard 1.1.1 reached in the tree, then does its steps; the
+    // steps back from where it ends are listed.
+    void historyKeepsWhatWasRead_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("back");
+        const QString intro; // the introduction
+        QTest::newRow("arrows: one step") << QStringList{QStringLiteral("down"), QStringLiteral("down")}
+                                          << QStringList{QStringLiteral("1.1.3"), intro};
+        QTest::newRow("a pause keeps the row")
+            << QStringList{QStringLiteral("down"), QStringLiteral("pause"), QStringLiteral("down")}
+            << QStringList{QStringLiteral("1.1.3"), QStringLiteral("1.1.2"), intro};
+        QTest::newRow("Enter keeps the row")
+            << QStringList{QStringLiteral("down"), QStringLiteral("enter"), QStringLiteral("down")}
+            << QStringList{QStringLiteral("1.1.3"), QStringLiteral("1.1.2"), intro};
+        QTest::newRow("a click keeps the row")
+            << QStringList{QStringLiteral("down"), QStringLiteral("click"), QStringLiteral("down")}
+            << QStringList{QStringLiteral("1.1.3"), QStringLiteral("1.1.2"), intro};
+        // Tab reaches the first link of 1.1.2, to 1.1.3, and Enter follows it.
+        QTest::newRow("a link followed keeps the row")
+            << QStringList{QStringLiteral("down"), QStringLiteral("link"), QStringLiteral("down")}
+            << QStringList{QStringLiteral("1.1.4"), QStringLiteral("1.1.3"), QStringLiteral("1.1.2"), intro};
+        QTest::newRow("arrows after Back drop Forward")
+            << QStringList{QStringLiteral("down"),  QStringLiteral("pause"), QStringLiteral("down"),
+                           QStringLiteral("pause"), QStringLiteral("back"),  QStringLiteral("down"),
+                           QStringLiteral("down")}
+            << QStringList{QStringLiteral("1.1.4"), QStringLiteral("1.1.2"), intro};
+    }
+
+    void historyKeepsWhatWasRead()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, back);
+        ReferenceWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *tree = window.findChild<QTreeView *>(QStringLiteral("Contents"));
+        auto *description = window.findChild<DescriptionView *>(QStringLiteral("Description"));
+        const QModelIndex class1 = tree->model()->index(1, 0);
+        tree->setFocus();
+        tree->setCurrentIndex(tree->model()->index(0, 0, tree->model()->index(0, 0, class1)));
+        QCOMPARE(window.shownCode(), QStringLiteral("1.1.1"));
+        // The keys come one after another without the event loop between
+        // them, as from a user who does not pause; a pause is waited out.
+        for (const QString &step : steps) {
+            if (step == u"down") {
+                QTest::keyClick(tree, Qt::Key_Down);
+            } else if (step == u"pause") {
+                QTest::qWait(3000);
+            } else if (step == u"enter") {
+                QTest::keyClick(tree, Qt::Key_Return);
+                QVERIFY(description->hasFocus());
+            } else if (step == u"click") {
+                const QRect row = tree->visualRect(tree->currentIndex());
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, row.center());
+            } else if (step == u"link") {
+                description->setFocus();
+                QTest::keyClick(description, Qt::Key_Tab);
+                QCOMPARE(description->linkAtCursor(), QStringLiteral("standard:1.1.3"));
+                QTest::keyClick(description, Qt::Key_Return);
+                QCOMPARE(window.shownCode(), QStringLiteral("1.1.3"));
+                tree->setFocus();
+            } else if (step == u"back") {
+                QTest::keyClick(&window, Qt::Key_Left, Qt::AltModifier);
+            }
+        }
+        QStringList trail{window.shownCode()};
+        auto *backButton = window.findChild<QToolButton *>(QStringLiteral("Back"));
+        while (backButton->isEnabled()) {
+            QTest::keyClick(&window, Qt::Key_Left, Qt::AltModifier);
+            trail.append(window.shownCode());
+        }
+        QCOMPARE(trail, back);
+        // Forward walks the same steps again.
+        while (window.findChild<QToolButton *>(QStringLiteral("Forward"))->isEnabled())
+            QTest::keyClick(&window, Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(window.shownCode(), back.first());
+    }
+
+    // The map opens fitted to the view; at any zoom a click and the keys
+    // choose the standard drawn under them.
+    void mapZoomKeepsItsBoxes_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("fitted") << 0.0;
+        QTest::newRow("half") << 0.5;
+        QTest::newRow("own size") << 1.0;
+        QTest::newRow("enlarged") << 1.5625;
+    }
+
+    void mapZoomKeepsItsBoxes()
+    {
+        QFETCH(double, zoom);
+        ReferenceWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *map = window.findChild<StandardsMapView *>(QStringLiteral("Map"));
+#ifdef Q_OS_WIN
+        if (map->areas().isEmpty())
+            QSKIP("a cross build draws no map");
+#endif
+        window.findChild<QTabWidget *>(QStringLiteral("Pages"))->setCurrentWidget(map);
+        QWidget *canvas = map->widget();
+        // The whole map at its first opening.
+        QVERIFY(map->zoom() < 1.0);
+        QVERIFY(map->viewport()->rect().contains(QRect(canvas->mapTo(map->viewport(), QPoint(0, 0)), canvas->size())));
+        if (zoom > 0)
+            map->setZoom(zoom);
+        zoom = map->zoom();
+        auto at
+            = [zoom](const QRect &box) { return QPoint(int(box.center().x() * zoom), int(box.center().y() * zoom)); };
+        for (const MapArea &area : map->areas())
+            QCOMPARE(map->standardAt(at(area.rect)), area.code);
+        QCOMPARE(map->standardAt(QPoint(0, 0)), QString());
+
+        // A click on a box, brought into view first.
+        const MapArea &clicked = map->areas().at(40);
+        map->ensureVisible(at(clicked.rect).x(), at(clicked.rect).y());
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, at(clicked.rect));
+        QCOMPARE(window.shownCode(), clicked.code);
+
+        // The keys: the last box is brought into view and Enter opens it.
+        window.findChild<QTabWidget *>(QStringLiteral("Pages"))->setCurrentWidget(map);
+        canvas->setFocus();
+        QTest::keyClick(canvas, Qt::Key_End);
+        const MapArea &last = map->areas().last();
+        QVERIFY(map->viewport()->rect().contains(canvas->mapTo(map->viewport(), at(last.rect))));
+        QTest::keyClick(canvas, Qt::Key_Return);
+        QCOMPARE(window.shownCode(), last.code);
+    }
+
+    // Ctrl+plus, Ctrl+minus and Ctrl+0 while the map has the keys; Ctrl and
+    // the wheel keep the point under the mouse where it is.
+    void mapZoomsByKeysAndWheel()
+    {
+        ReferenceWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *map = window.findChild<StandardsMapView *>(QStringLiteral("Map"));
+#ifdef Q_OS_WIN
+        if (map->areas().isEmpty())
+            QSKIP("a cross build draws no map");
+#endif
+        window.findChild<QTabWidget *>(QStringLiteral("Pages"))->setCurrentWidget(map);
+        QWidget *canvas = map->widget();
+        canvas->setFocus();
+        const double fitted = map->zoom();
+        QTest::keyClick(canvas, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(map->zoom(), fitted * StandardsMapView::ZoomStep);
+        QTest::keyClick(canvas, Qt::Key_Equal, Qt::ControlModifier);
+        QTest::keyClick(canvas, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(map->zoom(), fitted * StandardsMapView::ZoomStep);
+        for (int press = 0; press < 30; ++press)
+            QTest::keyClick(canvas, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(map->zoom(), StandardsMapView::MaxZoom);
+        QTest::keyClick(canvas, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(map->zoom(), fitted);
+
+        map->setZoom(1.0);
+        // The box under the mouse, in the viewport's middle.
+        const MapArea &area = map->areas().at(20);
+        map->ensureVisible(area.rect.center().x(), area.rect.center().y(), 0, 0);
+        const QPoint mouse = canvas->mapTo(map->viewport(), area.rect.center());
+        QVERIFY(map->viewport()->rect().contains(mouse));
+        QWheelEvent wheel(mouse, map->viewport()->mapToGlobal(mouse), QPoint(), QPoint(0, 2 * 120), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(map->viewport(), &wheel);
+        QCOMPARE(map->zoom(), StandardsMapView::ZoomStep * StandardsMapView::ZoomStep);
+        QCOMPARE(map->standardAt(canvas->mapFrom(map->viewport(), mouse)), area.code);
+        // Without Ctrl the wheel scrolls.
+        const int scrolled = map->verticalScrollBar()->value();
+        QWheelEvent plain(mouse, map->viewport()->mapToGlobal(mouse), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(map->viewport(), &plain);
+        QCOMPARE(map->zoom(), StandardsMapView::ZoomStep * StandardsMapView::ZoomStep);
+        QVERIFY(map->verticalScrollBar()->value() > scrolled);
     }
 
     // A missing description, a bad picture: each reported once as the

@@ -6,15 +6,18 @@
 #include "app/picture_words.h"
 #include "catalogue/catalogue_entries.h"
 #include "catalogue/picture_description.h"
+#include "gui/description_view.h"
 #include "gui/standard_card.h"
 #include "gui/standards_map_view.h"
 #include "reference/question_help.h"
 #include "reference/standard_links.h"
 #include "reference/standards_map.h"
+#include "toolkit/accessibility_focus.h"
 #include "toolkit/application.h"
 #include "toolkit/error.h"
 #include "toolkit/image.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -24,17 +27,20 @@
 #include <QListView>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QStringListModel>
 #include <QTabWidget>
 #include <QTextBlock>
-#include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace orvanta {
 
@@ -49,6 +55,9 @@ constexpr qsizetype ExcerptBefore = 24;
 constexpr qsizetype ExcerptLength = 160;
 // More lines than anyone reads; a short prefix would match thousands.
 constexpr int ResultLimit = 500;
+// How long a row reached by the arrow keys is shown before it becomes a
+// step of Back and Forward: long enough to hear its name and decide.
+constexpr int DwellMilliseconds = 1500;
 
 QString excerpt(const SearchHit &hit)
 {
@@ -66,6 +75,50 @@ QString excerpt(const SearchHit &hit)
     return shown;
 }
 
+// Tells a screen reader the current row when a list or the tree takes the
+// focus. Qt tells it only of the view, after the view has chosen its row,
+// so the row is never read until the arrow keys move; it is told once the
+// focus has settled.
+class CurrentRowOnFocus : public QObject {
+public:
+    explicit CurrentRowOnFocus(QAbstractItemView *view) : QObject(view), view_(view) { view->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn && QAccessible::isActive())
+            QMetaObject::invokeMethod(this, &CurrentRowOnFocus::tell, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void tell()
+    {
+        const QModelIndex current = view_->currentIndex();
+        if (!view_->hasFocus() || !current.isValid())
+            return;
+        QAccessibleInterface *viewInterface = QAccessible::queryAccessibleInterface(view_);
+        QAccessibleTableInterface *table = viewInterface ? viewInterface->tableInterface() : nullptr;
+        if (!table)
+            return;
+        // The row as the view shows it: in the tree, counted over the open
+        // branches above it.
+        int row = current.row();
+        if (const auto *tree = qobject_cast<QTreeView *>(view_)) {
+            row = 0;
+            for (QModelIndex above = tree->indexAbove(current); above.isValid(); above = tree->indexAbove(above))
+                ++row;
+        }
+        QAccessibleInterface *cell = table->cellAt(row, current.column());
+        if (!cell)
+            return;
+        QAccessibleEvent focus(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+
+    QAbstractItemView *view_;
+};
+
 // Keeps Enter in the search field and the arrow down for the results.
 class SearchKeys : public QObject {
 public:
@@ -77,9 +130,11 @@ protected:
         if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
             if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_PageDown) && results_->model()->rowCount() > 0) {
-                results_->setFocus();
+                // The row first: a list that takes the focus without one
+                // is all a screen reader says, and the row is not read.
                 if (!results_->currentIndex().isValid())
                     results_->setCurrentIndex(results_->model()->index(0, 0));
+                results_->setFocus();
                 return true;
             }
         }
@@ -153,18 +208,14 @@ void ReferenceWindow::buildUi()
     forward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
     addAction(back);
     addAction(forward);
-    auto goBack = [this] {
-        if (historyAt_ > 0)
-            present(history_.at(--historyAt_));
-    };
-    auto goForward = [this] {
-        if (historyAt_ + 1 < history_.size())
-            present(history_.at(++historyAt_));
-    };
-    connect(back, &QAction::triggered, this, goBack);
-    connect(backButton_, &QToolButton::clicked, this, goBack);
-    connect(forward, &QAction::triggered, this, goForward);
-    connect(forwardButton_, &QToolButton::clicked, this, goForward);
+    connect(back, &QAction::triggered, this, &ReferenceWindow::goBack);
+    connect(backButton_, &QToolButton::clicked, this, &ReferenceWindow::goBack);
+    connect(forward, &QAction::triggered, this, &ReferenceWindow::goForward);
+    connect(forwardButton_, &QToolButton::clicked, this, &ReferenceWindow::goForward);
+    dwell_ = new QTimer(this);
+    dwell_->setSingleShot(true);
+    dwell_->setInterval(DwellMilliseconds);
+    connect(dwell_, &QTimer::timeout, this, &ReferenceWindow::keepPassing);
     connect(openInWindowButton_, &QToolButton::clicked, this, [this] {
         const QString code = shownCode();
         const int entry = code.isEmpty() ? -1 : entryOfCode(code);
@@ -235,6 +286,8 @@ void ReferenceWindow::buildUi()
     leftTabs_->addTab(resultsPage, QStringLiteral("Найдено"));
     leftLayout->addWidget(leftTabs_, 1);
     searchField_->installEventFilter(new SearchKeys(this, results_));
+    new CurrentRowOnFocus(tree_);
+    new CurrentRowOnFocus(results_);
 
     connect(searchField_, &QLineEdit::textChanged, this, &ReferenceWindow::search);
     connect(searchField_, &QLineEdit::returnPressed, this,
@@ -245,7 +298,20 @@ void ReferenceWindow::buildUi()
             return;
         const QVariant text = current.data(TextRole);
         if (text.isValid())
+            pass({text.toInt(), -1, {}});
+    });
+    // A click opens the row; Enter opens it too and goes on to read it.
+    connect(tree_, &QTreeView::clicked, this, [this](const QModelIndex &index) {
+        const QVariant text = index.data(TextRole);
+        if (text.isValid())
             go({text.toInt(), -1, {}});
+    });
+    connect(tree_, &QTreeView::activated, this, [this](const QModelIndex &index) {
+        const QVariant text = index.data(TextRole);
+        if (!text.isValid())
+            return;
+        go({text.toInt(), -1, {}});
+        description_->setFocus(Qt::OtherFocusReason);
     });
 
     // Right: the opened text with its pictures, and the map.
@@ -253,17 +319,21 @@ void ReferenceWindow::buildUi()
     rightTabs_->setObjectName(QStringLiteral("Pages"));
     auto *page = new QWidget(rightTabs_);
     auto *pageLayout = new QVBoxLayout(page);
-    browser_ = new QTextBrowser(page);
-    browser_->setObjectName(QStringLiteral("Description"));
-    browser_->setAccessibleName(QStringLiteral("Описание"));
-    browser_->setOpenLinks(false);
-    browser_->setOpenExternalLinks(false);
-    browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
-    connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
+    description_ = new DescriptionView(page);
+    // The texts are shown in two documents of the window's, in turn.
+    auto *shownDocument = new QTextDocument(this);
+    shownDocument->setUndoRedoEnabled(false);
+    description_->setDocument(shownDocument);
+    spareDocument_ = new QTextDocument(this);
+    spareDocument_->setUndoRedoEnabled(false);
+    description_->setObjectName(QStringLiteral("Description"));
+    description_->setAccessibleName(QStringLiteral("Описание"));
+    connect(description_, &DescriptionView::linkActivated, this, [this](const QString &href) {
+        const QUrl url(href);
         if (url.scheme() == LinkScheme)
             showStandard(url.path());
     });
-    pageLayout->addWidget(browser_, 1);
+    pageLayout->addWidget(description_, 1);
 
     picturePanel_ = new QWidget(page);
     auto *pictureLayout = new QHBoxLayout(picturePanel_);
@@ -396,17 +466,65 @@ QString ReferenceWindow::shownCode() const
 
 QStringList ReferenceWindow::resultLines() const { return resultsModel_->stringList(); }
 
-QString ReferenceWindow::shownText() const { return browser_->toPlainText(); }
+QString ReferenceWindow::shownText() const { return description_->toPlainText(); }
 
 void ReferenceWindow::go(const Place &place)
 {
     if (place.text < 0 || place.text >= texts_.size())
         return;
+    dwell_->stop();
+    if (historyAt_ >= 0 && history_.at(historyAt_).passing) {
+        Place &shown = history_[historyAt_];
+        // Whatever is opened while a passed row is on screen, that row was read.
+        shown.passing = false;
+        // Opened as it is shown (Enter, a click): it only stays.
+        if (shown.text == place.text && place.line < 0 && shown.line < 0)
+            return;
+    }
     // Forward is forgotten once one goes elsewhere, as in a help browser.
     history_.erase(history_.begin() + (historyAt_ + 1), history_.end());
     history_.append(place);
     historyAt_ = int(history_.size()) - 1;
     present(place);
+}
+
+void ReferenceWindow::pass(const Place &place)
+{
+    if (place.text < 0 || place.text >= texts_.size())
+        return;
+    history_.erase(history_.begin() + (historyAt_ + 1), history_.end());
+    if (historyAt_ >= 0 && history_.at(historyAt_).passing)
+        history_[historyAt_] = place;
+    else
+        history_.append(place);
+    history_[int(history_.size()) - 1].passing = true;
+    historyAt_ = int(history_.size()) - 1;
+    present(place);
+    dwell_->start();
+}
+
+void ReferenceWindow::keepPassing()
+{
+    if (historyAt_ >= 0)
+        history_[historyAt_].passing = false;
+}
+
+void ReferenceWindow::goBack()
+{
+    if (historyAt_ <= 0)
+        return;
+    dwell_->stop();
+    keepPassing();
+    present(history_.at(--historyAt_));
+}
+
+void ReferenceWindow::goForward()
+{
+    if (historyAt_ + 1 >= history_.size())
+        return;
+    dwell_->stop();
+    keepPassing();
+    present(history_.at(++historyAt_));
 }
 
 void ReferenceWindow::present(const Place &place)
@@ -415,17 +533,26 @@ void ReferenceWindow::present(const Place &place)
     // Read again as the catalogue does, so that the pane shows the file as
     // it is now; a failure is reported once, for this opening.
     readReferenceText(text);
-    // One document, filled afresh: a new one for each text would stay with
-    // the browser until the window closes.
-    QTextDocument *document = browser_->document();
-    browser_->setExtraSelections({});
+    // Filled while not shown, then shown at once: filled in the view, each
+    // piece would be told to a screen reader as a move of the caret, some
+    // ten thousand for the introduction, and it would fall behind by
+    // seconds. The window's two documents take turns, so that none is made
+    // per text and left with the view until the window closes.
+    QTextDocument *document = spareDocument_;
     document->clear();
-    document->setUndoRedoEnabled(false);
+    document->setDefaultFont(description_->font());
     QTextCursor cursor(document);
     QTextCharFormat plain;
     QTextCharFormat heading;
-    heading.setFontWeight(QFont::Bold);
-    heading.setFontPointSize(browser_->font().pointSizeF() * 1.3);
+    // The window's font may be set in pixels (the designed window's is),
+    // and then has no size in points to enlarge.
+    QFont headingFont = description_->font();
+    if (headingFont.pointSizeF() > 0)
+        headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
+    else
+        headingFont.setPixelSize(int(std::lround(headingFont.pixelSize() * 1.3)));
+    headingFont.setBold(true);
+    heading.setFont(headingFont, QTextCharFormat::FontPropertiesSpecifiedOnly);
     QTextCharFormat link;
     link.setAnchor(true);
     link.setFontUnderline(true);
@@ -455,7 +582,12 @@ void ReferenceWindow::present(const Place &place)
         }
         cursor.insertText(line.mid(at), base);
     }
-    browser_->setAccessibleName(text.code.isEmpty() ? text.title : text.code + QStringLiteral(". ") + text.title);
+    description_->setExtraSelections({});
+    spareDocument_ = description_->document();
+    description_->setDocument(document);
+    // Named apart from its title: the caret's line, read next, is the title.
+    description_->setAccessibleName(text.code.isEmpty() ? text.title
+                                                        : QStringLiteral("Описание стандарта ") + text.code);
 
     // The line asked for, highlighted and brought into view.
     QList<QTextEdit::ExtraSelection> marks;
@@ -474,13 +606,13 @@ void ReferenceWindow::present(const Place &place)
             marks.append({span, mark});
         }
         QTextCursor at(block);
-        browser_->setTextCursor(at);
-        browser_->verticalScrollBar()->setValue(browser_->verticalScrollBar()->maximum());
-        browser_->ensureCursorVisible();
+        description_->setTextCursor(at);
+        description_->verticalScrollBar()->setValue(description_->verticalScrollBar()->maximum());
+        description_->ensureCursorVisible();
     } else {
-        browser_->moveCursor(QTextCursor::Start);
+        description_->moveCursor(QTextCursor::Start);
     }
-    browser_->setExtraSelections(marks);
+    description_->setExtraSelections(marks);
 
     map_->setShownStandard(text.code);
     pictures_ = text.entry >= 0 ? illustrationFiles(text.entry) : QStringList();
@@ -557,7 +689,11 @@ void ReferenceWindow::openResult(int row)
             place.spans.clear();
     }
     go(place);
-    browser_->setFocus();
+    description_->setFocus();
+    // The caret placed on the line found is told as it moves, and a screen
+    // reader that takes that in after the focus has come takes the text for
+    // already presented and says nothing of it: it is told again.
+    tk::RepeatFocusSoon();
 }
 
 void ReferenceWindow::selectInTree(int text)
@@ -566,8 +702,24 @@ void ReferenceWindow::selectInTree(int text)
     const QModelIndexList found
         = treeModel_->match(treeModel_->index(0, 0), TextRole, text, 1, Qt::MatchExactly | Qt::MatchRecursive);
     if (!found.isEmpty()) {
-        tree_->setCurrentIndex(found.first());
-        tree_->scrollTo(found.first());
+        const QModelIndex row = found.first();
+        // Its branch open first: Qt tells a screen reader of the current
+        // row by its place among the rows shown, and a row in a closed
+        // branch has none, so the focus was told to be on the tree's
+        // (hidden) column header.
+        for (QModelIndex branch = row.parent(); branch.isValid(); branch = branch.parent())
+            tree_->expand(branch);
+        if (tree_->hasFocus()) {
+            tree_->setCurrentIndex(row);
+        } else {
+            // Without the keyboard the tree says nothing: the focus event
+            // Qt sends with its new row would draw a screen reader away
+            // from where the keyboard is.
+            const QSignalBlocker quiet(tree_->selectionModel());
+            tree_->setCurrentIndex(row);
+            tree_->viewport()->update();
+        }
+        tree_->scrollTo(row);
     }
     selectingInTree_ = false;
 }

@@ -18,7 +18,8 @@ class QListView;
 class QStandardItemModel;
 class QStringListModel;
 class QTabWidget;
-class QTextBrowser;
+class QTextDocument;
+class QTimer;
 class QToolButton;
 class QTreeView;
 
@@ -28,6 +29,7 @@ class TImage;
 
 namespace orvanta {
 
+class DescriptionView;
 class StandardsMapView;
 
 // The reference of standards: a window of its own beside the designed
@@ -82,12 +84,23 @@ private:
         int text = -1;
         int line = -1;
         QList<std::pair<qsizetype, qsizetype>> spans;
+        // Reached by the arrow keys in the tree and not dwelt on: the next
+        // such row takes its place in Back and Forward.
+        bool passing = false;
     };
 
     void buildUi();
     void buildTree();
     void ensureLoaded();
+    // Opens a place as a new step of Back and Forward.
     void go(const Place &place);
+    // Shows a row reached by the arrow keys: a step of Back and Forward only
+    // once dwelt on (or opened by Enter), so that arrowing through the tree
+    // leaves one step, not one per row passed.
+    void pass(const Place &place);
+    void keepPassing();
+    void goBack();
+    void goForward();
     void present(const Place &place);
     void showPicture(int index);
     void nextPicture();
@@ -114,6 +127,7 @@ private:
     QStringList pictures_;
     int pictureAt_ = 0;
     bool selectingInTree_ = false;
+    QTimer *dwell_ = nullptr;
 
     QLineEdit *searchField_ = nullptr;
     QTabWidget *leftTabs_ = nullptr;
@@ -123,7 +137,9 @@ private:
     QStringListModel *resultsModel_ = nullptr;
     QLabel *resultStatus_ = nullptr;
     QTabWidget *rightTabs_ = nullptr;
-    QTextBrowser *browser_ = nullptr;
+    DescriptionView *description_ = nullptr;
+    // Where the next text is filled before it is shown.
+    QTextDocument *spareDocument_ = nullptr;
     QWidget *picturePanel_ = nullptr;
     std::unique_ptr<tk::TImage> picture_;
     QLabel *pictureCaption_ = nullptr;

@@ -2,11 +2,19 @@
 #include "gui/standards_map_view.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
 
 namespace orvanta {
 
@@ -50,16 +58,40 @@ public:
         current_ = -1;
         shown_ = -1;
         if (picture_.isNull()) {
+            zoom_ = 1.0;
             resize(480, 60);
             setAccessibleDescription(QStringLiteral("Карта не найдена: %1").arg(MapPicture));
         } else {
-            resize(picture_.size());
-            setAccessibleDescription(QStringLiteral("Стрелки переходят от стандарта к стандарту, Enter открывает его"));
+            resize(scaled(picture_.rect()).size());
+            setAccessibleDescription(QStringLiteral("Стрелки переходят от стандарта к стандарту, Enter открывает его; "
+                                                    "Ctrl+плюс и Ctrl+минус меняют масштаб, Ctrl+0 — вся карта"));
         }
         update();
     }
 
     const QList<MapArea> &areas() const { return areas_; }
+    bool hasPicture() const { return !picture_.isNull(); }
+    QSize pictureSize() const { return picture_.size(); }
+    double zoom() const { return zoom_; }
+
+    void setZoom(double zoom)
+    {
+        zoom_ = zoom;
+        if (!picture_.isNull())
+            resize(scaled(picture_.rect()).size());
+        update();
+    }
+
+    // The box under a point of the canvas, or -1.
+    int areaAt(QPoint point) const
+    {
+        const QPointF onMap(point.x() / zoom_, point.y() / zoom_);
+        for (int i = 0; i < areas_.size(); ++i) {
+            if (QRectF(areas_.at(i).rect).contains(onMap))
+                return i;
+        }
+        return -1;
+    }
 
     void setShown(const QString &code)
     {
@@ -76,8 +108,15 @@ public:
         update();
     }
 
+    // Brings the focused (or shown) box into view again, after a zoom.
+    void keepCurrentInView()
+    {
+        if (current_ >= 0)
+            bringIntoView(areas_.at(current_).rect);
+    }
+
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
         if (picture_.isNull()) {
@@ -85,33 +124,34 @@ protected:
                              QStringLiteral("Карта не найдена: %1").arg(MapPicture));
             return;
         }
-        painter.drawImage(QPoint(0, 0), picture_);
+        // Only the part exposed, scaled from the picture's own pixels.
+        const QRect exposed = event->rect();
+        const QRectF source(exposed.x() / zoom_, exposed.y() / zoom_, exposed.width() / zoom_,
+                            exposed.height() / zoom_);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, zoom_ != 1.0);
+        painter.drawImage(QRectF(exposed), picture_, source);
         if (shown_ >= 0)
-            painter.fillRect(areas_.at(shown_).rect, QColor(255, 210, 60, 110));
+            painter.fillRect(scaled(areas_.at(shown_).rect), QColor(255, 210, 60, 110));
         if (current_ >= 0 && hasFocus()) {
             painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
-            painter.drawRect(areas_.at(current_).rect.adjusted(-3, -3, 3, 3));
+            painter.drawRect(scaled(areas_.at(current_).rect).adjusted(-3, -3, 3, 3));
         }
     }
 
     void mousePressEvent(QMouseEvent *event) override
     {
-        for (int i = 0; i < areas_.size(); ++i) {
-            if (areas_.at(i).rect.contains(event->position().toPoint())) {
-                select(i);
-                Q_EMIT view_->standardChosen(areas_.at(i).code);
-                return;
-            }
+        const int area = areaAt(event->position().toPoint());
+        if (area >= 0) {
+            select(area);
+            Q_EMIT view_->standardChosen(areas_.at(area).code);
+            return;
         }
         QWidget::mousePressEvent(event);
     }
 
     void mouseMoveEvent(QMouseEvent *event) override
     {
-        bool over = false;
-        for (const MapArea &area : areas_)
-            over = over || area.rect.contains(event->position().toPoint());
-        setCursor(over ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        setCursor(areaAt(event->position().toPoint()) >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
 
     void keyPressEvent(QKeyEvent *event) override
@@ -159,6 +199,12 @@ protected:
     }
 
 private:
+    // A box of the picture as drawn at the zoom.
+    QRect scaled(const QRect &rect) const
+    {
+        return QRectF(rect.x() * zoom_, rect.y() * zoom_, rect.width() * zoom_, rect.height() * zoom_).toAlignedRect();
+    }
+
     void select(int index)
     {
         current_ = index;
@@ -172,11 +218,13 @@ private:
 
     void bringIntoView(const QRect &rect)
     {
-        view_->ensureVisible(rect.center().x(), rect.center().y(), rect.width() / 2 + 20, rect.height() / 2 + 20);
+        const QRect box = scaled(rect);
+        view_->ensureVisible(box.center().x(), box.center().y(), box.width() / 2 + 20, box.height() / 2 + 20);
     }
 
     StandardsMapView *view_;
     QImage picture_;
+    double zoom_ = 1.0;
     int shown_ = -1;
     QList<MapArea> areas_;
     int current_ = -1;
@@ -186,13 +234,93 @@ StandardsMapView::StandardsMapView(QWidget *parent) : QScrollArea(parent), canva
 {
     setWidget(canvas_);
     setFocusProxy(canvas_);
+    setAlignment(Qt::AlignCenter);
     canvas_->setMouseTracking(true);
+    // While the map has the keyboard.
+    auto addZoomKeys = [this](const QList<QKeySequence> &keys, void (StandardsMapView::*zoom)()) {
+        auto *action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, zoom);
+    };
+    addZoomKeys({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &StandardsMapView::zoomIn);
+    addZoomKeys({QKeySequence::ZoomOut}, &StandardsMapView::zoomOut);
+    addZoomKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, &StandardsMapView::fitToWindow);
 }
 
-void StandardsMapView::load() { canvas_->load(); }
+void StandardsMapView::load()
+{
+    canvas_->load();
+    zoomSet_ = false;
+    if (isVisible())
+        fitToWindow();
+}
 
 const QList<MapArea> &StandardsMapView::areas() const { return canvas_->areas(); }
 
 void StandardsMapView::setShownStandard(const QString &code) { canvas_->setShown(code); }
+
+double StandardsMapView::zoom() const { return canvas_->zoom(); }
+
+void StandardsMapView::setZoom(double zoom, QPoint anchor)
+{
+    if (!canvas_->hasPicture())
+        return;
+    zoomSet_ = true;
+    zoom = std::clamp(zoom, MinZoom, MaxZoom);
+    const double was = canvas_->zoom();
+    if (anchor.x() < 0)
+        anchor = viewport()->rect().center();
+    // The map's point under the anchor, in the picture's pixels.
+    const QPointF onMap((anchor.x() - canvas_->x()) / was, (anchor.y() - canvas_->y()) / was);
+    canvas_->setZoom(zoom);
+    // The scroll bars learn the canvas's new size now, not at the next paint.
+    QResizeEvent resized(canvas_->size(), canvas_->size());
+    QCoreApplication::sendEvent(canvas_, &resized);
+    horizontalScrollBar()->setValue(int(std::lround(onMap.x() * zoom - anchor.x())));
+    verticalScrollBar()->setValue(int(std::lround(onMap.y() * zoom - anchor.y())));
+}
+
+void StandardsMapView::zoomIn() { setZoom(zoom() * ZoomStep); }
+
+void StandardsMapView::zoomOut() { setZoom(zoom() / ZoomStep); }
+
+void StandardsMapView::fitToWindow()
+{
+    if (!canvas_->hasPicture())
+        return;
+    const QSize room = maximumViewportSize();
+    const QSize picture = canvas_->pictureSize();
+    const double fit
+        = std::min({1.0, double(room.width()) / picture.width(), double(room.height()) / picture.height()});
+    setZoom(fit);
+    canvas_->keepCurrentInView();
+}
+
+QString StandardsMapView::standardAt(QPoint canvasPoint) const
+{
+    const int area = canvas_->areaAt(canvasPoint);
+    return area < 0 ? QString() : canvas_->areas().at(area).code;
+}
+
+void StandardsMapView::showEvent(QShowEvent *event)
+{
+    QScrollArea::showEvent(event);
+    if (!zoomSet_)
+        fitToWindow();
+}
+
+void StandardsMapView::wheelEvent(QWheelEvent *event)
+{
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int steps = event->angleDelta().y() / 120;
+        if (steps != 0)
+            setZoom(zoom() * std::pow(ZoomStep, steps), event->position().toPoint());
+        event->accept();
+        return;
+    }
+    QScrollArea::wheelEvent(event);
+}
 
 } // namespace orvanta

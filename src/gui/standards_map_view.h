@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QScrollArea>
 #include <QString>
@@ -25,6 +26,9 @@ class MapCanvas;
 // The map of the standards as drawn at build time, read from the content
 // folder: a click or Enter on a standard chooses it. The arrow keys move
 // from standard to standard, which a screen reader names.
+//
+// The map is first shown whole, fitted to the view; Ctrl+plus and
+// Ctrl+minus (or Ctrl and the mouse wheel) zoom it, Ctrl+0 fits it again.
 class StandardsMapView : public QScrollArea {
     Q_OBJECT
 
@@ -40,11 +44,35 @@ public:
     // arrow keys go on from it. A way of 5.1.1 marks the box of 5.1.1.
     void setShownStandard(const QString &code);
 
+    // The drawn map's pixels per pixel of the picture; 1 is its own size.
+    double zoom() const;
+    // Zooms keeping the map's point under `anchor` (in the view's viewport)
+    // where it is; without one, the centre of the view.
+    void setZoom(double zoom, QPoint anchor = QPoint(-1, -1));
+    void zoomIn();
+    void zoomOut();
+    // The whole map in the view, never larger than its own size.
+    void fitToWindow();
+    // The standard whose box is under a point of the drawn map, as it is
+    // zoomed; empty between the boxes.
+    QString standardAt(QPoint canvasPoint) const;
+
+    static constexpr double MinZoom = 0.1;
+    static constexpr double MaxZoom = 2.0;
+    static constexpr double ZoomStep = 1.25;
+
 Q_SIGNALS:
     void standardChosen(const QString &code);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
 private:
     MapCanvas *canvas_;
+    // Until a zoom is set, the map is fitted to the view when it is shown:
+    // the first time, not again over the user's zoom.
+    bool zoomSet_ = false;
 };
 
 } // namespace orvanta

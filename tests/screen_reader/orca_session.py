@@ -133,10 +133,25 @@ class SpeakingDesktop:
                 text = log.read()
         except FileNotFoundError:
             return []
-        # A line reads: TIME - SPEECH OUTPUT: 'words'{voice}
-        # Runs of blanks are one pause to a listener.
-        said = re.findall(r"SPEECH OUTPUT: '(.*?)'(?:\{[^{}]*\})?$", text, re.MULTILINE)
-        return [" ".join(line.split()) for line in said]
+        # A line reads: TIME - SPEECH OUTPUT: 'words'{voice}. Words of more
+        # than one line (a list's row of two lines) go on over the next
+        # lines, indented. Runs of blanks are one pause to a listener.
+        said = []
+        lines = text.split("\n")
+        for at, line in enumerate(lines):
+            start = line.find("SPEECH OUTPUT: '")
+            if start < 0:
+                continue
+            words = line[start + len("SPEECH OUTPUT: '"):]
+            follows = at + 1
+            while (not re.search(r"'(?:\{[^{}]*\})?$", words) and follows < len(lines)
+                   and lines[follows].startswith(" " * 10)):
+                words += "\n" + lines[follows]
+                follows += 1
+            whole = re.fullmatch(r"(.*?)'(?:\{[^{}]*\})?", words, re.DOTALL)
+            if whole:
+                said.append(" ".join(whole.group(1).split()))
+        return said
 
     def mark(self):
         """Forget what was said so far: later checks see only what follows."""

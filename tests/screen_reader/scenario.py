@@ -88,6 +88,47 @@ def start(speaking, binary, content):
             print("note: Orca heard nothing of the program; starting it again")
 
 
+def typed(text):
+    """The keys that type a Russian word, as xdotool names them."""
+    return tuple(CYRILLIC_KEYS[letter] for letter in text)
+
+
+CYRILLIC_KEYS = {"а": "Cyrillic_a", "г": "Cyrillic_ghe", "е": "Cyrillic_ie", "ж": "Cyrillic_zhe",
+                 "и": "Cyrillic_i", "к": "Cyrillic_ka", "м": "Cyrillic_em", "н": "Cyrillic_en",
+                 "о": "Cyrillic_o", "с": "Cyrillic_es", "т": "Cyrillic_te", "ф": "Cyrillic_ef",
+                 "р": "Cyrillic_er", "ч": "Cyrillic_che", "ц": "Cyrillic_tse", "ы": "Cyrillic_yeru"}
+
+
+def search(you, word):
+    """Ctrl+F and the word typed. A letter xdotool types through a keycode it
+    has just remapped is now and then lost on its way, so the field is read
+    back and the word typed again."""
+    for attempt in range(3):
+        you.keys("ctrl+f", *typed(word))
+        if you.program.text_named("Поиск по справочнику") == word:
+            print("ok: typed %r" % word)
+            return
+        print("note: the search field did not get %r; typing again" % word)
+    raise AssertionError("could not type %r" % word)
+
+
+def reference(you):
+    """The reference of standards by keyboard alone: the tree walked, a
+    standard opened and read, a search typed and a result opened."""
+    you.hears("Ctrl+F and Tab twice: the tree of standards", "ctrl+f", "Tab", "Tab",
+              then=["Стандарты по классам и группам"])
+    you.hears("down the tree to standard 1.1.1", "Down", "Right", "Down", "Right", "Down",
+              then=["1.1.1. Синтез веполя"])
+    you.hears("Enter opens it and reads the description", "Return",
+              then=["Описание стандарта 1.1.1", "1.1.1. Синтез веполя"])
+    search(you, "ферромагн")
+    you.hears("Down: the first result, its standard and line", "Down",
+              then=["Найденные строки", "1.2.5. \"Отключение\" магнитных связей …применять. В системе есть "
+                    "ферромагнитное вещество"])
+    you.hears("Enter opens the result and reads its line", "Return",
+              then=["Описание стандарта 1.2.5", "Когда применять. В системе есть ферромагнитное вещество"])
+
+
 def walk(speaking, binary, content):
     program, said = start(speaking, binary, content)
     try:
@@ -125,10 +166,11 @@ def walk(speaking, binary, content):
                   then=["А если «Да»?", "Если ответить «Да»: вопрос: Доступна ли замена задачи"])
         you.hears("closing the walk window returns to the main window", "alt+F4", then=["Нет"])
         time.sleep(1.0)
-        # The reference's first opening tells Orca of every row of its tree;
-        # Orca takes seconds to work through them (about 9 s here).
+        # The reference reads its texts at its first opening; a busy machine
+        # may take seconds (about 1 s here).
         you.hears("F1: the reference opens on the question's paragraph", "F1", then=["Справочник стандартов"],
                   timeout=30.0)
+        reference(you)
         you.hears("closing the reference returns to the main window", "alt+F4", then=["Нет"])
         time.sleep(1.0)
         you.hears("Reset from the main window", "Tab", "space", then=["Сброс", FIRST_QUESTION])
