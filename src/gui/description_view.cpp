@@ -118,8 +118,7 @@ void DescriptionView::mousePressEvent(QMouseEvent *event)
 
 void DescriptionView::mouseMoveEvent(QMouseEvent *event)
 {
-    viewport()->setCursor(anchorAt(event->position().toPoint()).isEmpty() ? Qt::IBeamCursor
-                                                                           : Qt::PointingHandCursor);
+    viewport()->setCursor(anchorAt(event->position().toPoint()).isEmpty() ? Qt::IBeamCursor : Qt::PointingHandCursor);
     QTextEdit::mouseMoveEvent(event);
 }
 
