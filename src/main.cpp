@@ -24,9 +24,11 @@ int checkProblems(const char *folderArgument)
 {
     using namespace orvanta::training;
 #ifdef Q_OS_WIN
-    // A window program has no console of its own: print to the one it was
-    // started from, in UTF-8.
-    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+    // A window program has no console of its own: unless its output goes
+    // to a file or a pipe already, print to the console it was started
+    // from, in UTF-8.
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    if ((output == nullptr || output == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS)) {
         std::freopen("CONOUT$", "w", stdout);
         SetConsoleOutputCP(CP_UTF8);
     }

@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStandardPaths>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -41,12 +40,9 @@ const QString Kettle = QStringLiteral("Задача: Чайник\n"
 
 QByteArray utf8(const QString &text) { return text.toUtf8(); }
 
-QByteArray cp1251(QString text)
-{
-    text.replace(u'\n', QStringLiteral("\r\n"));
-    QStringEncoder encoder("windows-1251");
-    return encoder.encode(text);
-}
+// Code page 1251 with CR LF, as the shipped problems are; our own table,
+// since Qt for Windows has no converter for it.
+QByteArray cp1251(QString text) { return fixtures::cp1251(text.replace(u'\n', QStringLiteral("\r\n"))); }
 
 QList<bool> yesNo(const QString &text) { return answersFromWords(text).value(); }
 
