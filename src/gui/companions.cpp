@@ -35,6 +35,10 @@ QString programVersion()
     return product.isEmpty() ? QCoreApplication::applicationVersion() : product;
 }
 
+// A window beside the main one does not keep the program running: «Выход»
+// or closing the main window ends it, whatever else is open.
+void besideTheMainWindow(QWidget &window) { window.setAttribute(Qt::WA_QuitOnClose, false); }
+
 // Puts a window beside the main one, on the side where the screen has room.
 void placeBeside(QWidget &window, const QWidget &main)
 {
@@ -139,6 +143,7 @@ void Companions::openWalkWindow()
     if (!walkWindow_) {
         walkWindow_ = new WalkWindow(*record_);
         walkWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
+        besideTheMainWindow(*walkWindow_);
         walkWindow_->addWindowActions({stepBack_, copy_, save_, print_});
         walkWindow_->replay = [this](const QList<bool> &answers) { replay(answers); };
         walkWindow_->open = [this](const QList<bool> &answers, const QString &entry) {
@@ -157,6 +162,7 @@ ReferenceWindow &Companions::reference()
 {
     if (!referenceWindow_) {
         referenceWindow_ = new ReferenceWindow;
+        besideTheMainWindow(*referenceWindow_);
         connect(referenceWindow_, &ReferenceWindow::openInWindowRequested, this,
                 [this](const QString &entry) { form_.chooseEntry(entry); });
         referenceWindow_->setOpenInWindowAvailable(form_.view().atRecommendation());
@@ -195,6 +201,7 @@ void Companions::openTrainer()
     if (!trainerWindow_) {
         trainerWindow_
             = new TrainerWindow(*record_, training::readProblemSet(training::ProblemFolder), training::Results());
+        besideTheMainWindow(*trainerWindow_);
         trainerWindow_->addWindowActions({stepBack_, showWalk_, showReference_});
         trainerWindow_->replay = [this](const QList<bool> &answers) { replay(answers); };
         trainerWindow_->open = [this](const QString &entry) { form_.chooseEntry(entry); };

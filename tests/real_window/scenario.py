@@ -196,6 +196,13 @@ def trainer_session(desktop, binary, content, shots):
             check("4.1.1. Вместо обнаружения и измерения - изменение системы" in program.names_showing(),
                   "the standards of the recommendation are listed to open")
             desktop.screenshot(os.path.join(shots, "10-trainer-solved.png"))
+            # «Выход» ends the program though the trainer is still open.
+            # The catalogue's list is dropped down at a recommendation; a
+            # click outside it would only close it.
+            desktop.run("xdotool", "windowactivate", "--sync", program.window)
+            program.key("Escape")
+            program.click(*EXIT)
+            check(program.exit_code() == 0, "Exit ends the program with the trainer open")
         finally:
             program.kill()
         program = Program(desktop, binary, content, XDG_DATA_HOME=data)

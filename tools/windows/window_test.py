@@ -257,9 +257,10 @@ def trainer(window, shots, prefix):
         text = results.read()
     print(text)
     check("right=1" in text and "steps=2" in text, "the trainer keeps the score: 1 of 2 steps")
-    window.desktop.run("wmctrl", "-i", "-c", found[0])
-    time.sleep(1.0)
-    window.desktop.run("xdotool", "windowactivate", "--sync", window.window)
+    # The trainer stays open: «Выход» ends the program all the same. The
+    # catalogue's list, dropped down at the recommendation, is closed first,
+    # since a click outside it would only close it.
+    window.keys("Escape")
 
 
 def install(desktop, env, installer, prefix):
