@@ -44,6 +44,14 @@ QByteArray utf8(const QString &text) { return text.toUtf8(); }
 // since Qt for Windows has no converter for it.
 QByteArray cp1251(QString text) { return fixtures::cp1251(text.replace(u'\n', QStringLiteral("\r\n"))); }
 
+// A complete content folder whose one training problem is the kettle.
+void withKettle(const fixtures::ContentFolder &folder)
+{
+    folder.fillComplete();
+    QDir().mkpath(QStringLiteral("ZADACHI"));
+    folder.write(QStringLiteral("ZADACHI/01.txt"), cp1251(Kettle));
+}
+
 QList<bool> yesNo(const QString &text) { return answersFromWords(text).value(); }
 
 } // namespace
@@ -263,10 +271,8 @@ private Q_SLOTS:
     // still there when the trainer is opened again.
     void aSessionBesideTheWindow()
     {
-        fixtures::ContentFolder folder;
-        folder.fillComplete();
-        QDir().mkpath(QStringLiteral("ZADACHI"));
-        folder.write(QStringLiteral("ZADACHI/01.txt"), cp1251(Kettle));
+        const fixtures::ContentFolder folder;
+        withKettle(folder);
         QTemporaryDir data;
         const QString resultsPath = data.filePath(QStringLiteral("training.ini"));
         TForm12 form;
@@ -317,10 +323,8 @@ private Q_SLOTS:
     // the problem's and steps back to the question missed; nothing is kept.
     void onOwnWayToAnotherRecommendation()
     {
-        fixtures::ContentFolder folder;
-        folder.fillComplete();
-        QDir().mkpath(QStringLiteral("ZADACHI"));
-        folder.write(QStringLiteral("ZADACHI/01.txt"), cp1251(Kettle));
+        const fixtures::ContentFolder folder;
+        withKettle(folder);
         QTemporaryDir data;
         TForm12 form;
         WalkRecord record(form.events());
@@ -353,10 +357,8 @@ private Q_SLOTS:
     // A score that cannot be written is said so, not lost in silence.
     void aScoreThatCannotBeKept()
     {
-        fixtures::ContentFolder folder;
-        folder.fillComplete();
-        QDir().mkpath(QStringLiteral("ZADACHI"));
-        folder.write(QStringLiteral("ZADACHI/01.txt"), cp1251(Kettle));
+        const fixtures::ContentFolder folder;
+        withKettle(folder);
         folder.write(QStringLiteral("in-the-way"), "a file where a folder should be");
         TForm12 form;
         WalkRecord record(form.events());
