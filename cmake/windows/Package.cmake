@@ -53,6 +53,14 @@ set(orvanta_platform_plugins $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
 # dialogs): Debian's translations serve every platform.
 set(ORVANTA_QT_TRANSLATION /usr/share/qt6/translations/qtbase_ru.qm CACHE FILEPATH "Qt's Russian translation")
 set(orvanta_style_plugins $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
+# Printing goes through Windows' own printers by a plugin of Qt's.
+set(orvanta_print_plugins)
+set(orvanta_copy_print_plugins)
+if(TARGET Qt6::QWindowsPrinterSupportPlugin)
+  set(orvanta_print_plugins $<TARGET_FILE:Qt6::QWindowsPrinterSupportPlugin>)
+  set(orvanta_copy_print_plugins COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/bin/printsupport
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${orvanta_print_plugins} ${CMAKE_BINARY_DIR}/bin/printsupport)
+endif()
 
 # The build's own bin folder gets the same, and what the tests need too:
 # QtTest and the offscreen platform.
@@ -65,6 +73,7 @@ add_custom_target(orvanta_runtime ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${orvanta_platform_plugins}
           $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin> ${CMAKE_BINARY_DIR}/bin/platforms
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${orvanta_style_plugins} ${CMAKE_BINARY_DIR}/bin/styles
+  ${orvanta_copy_print_plugins}
   VERBATIM)
 
 # The installed folder: the program, what it loads, its font, the content
@@ -74,6 +83,9 @@ install(TARGETS orvanta RUNTIME DESTINATION .)
 install(FILES ${orvanta_runtime} ${ORVANTA_UI_FONT_SOURCE} DESTINATION .)
 install(FILES ${orvanta_platform_plugins} DESTINATION platforms)
 install(FILES ${orvanta_style_plugins} DESTINATION styles)
+if(orvanta_print_plugins)
+  install(FILES ${orvanta_print_plugins} DESTINATION printsupport)
+endif()
 install(FILES ${ORVANTA_QT_TRANSLATION} DESTINATION translations)
 install(DIRECTORY ${ORVANTA_CONTENT_DIR}/ DESTINATION .)
 

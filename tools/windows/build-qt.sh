@@ -28,7 +28,6 @@ options="
 -DFEATURE_network=OFF
 -DFEATURE_sql=OFF
 -DFEATURE_dbus=OFF
--DFEATURE_printsupport=OFF
 -DFEATURE_concurrent=OFF
 -DFEATURE_xml=OFF
 -DFEATURE_vulkan=OFF
