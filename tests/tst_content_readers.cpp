@@ -4,6 +4,7 @@
 #include "readers/code_page_1251.h"
 #include "readers/jpeg_picture.h"
 #include "readers/picture_file.h"
+#include "readers/raw_picture.h"
 #include "readers/text_file.h"
 #include "toolkit/application.h"
 #include "toolkit/error.h"
@@ -54,6 +55,9 @@ private Q_SLOTS:
     void faultInDataReportedOnceAtFirstDrawing_data();
     void faultInDataReportedOnceAtFirstDrawing();
     void imageKeepsPictureOnFailure();
+    void rawPictureKeepsEveryPixel();
+    void rawPictureFaults_data();
+    void rawPictureFaults();
 };
 
 void ContentReadersTest::codePage1251_data()
@@ -474,6 +478,59 @@ void ContentReadersTest::imageKeepsPictureOnFailure()
     failsWith(QStringLiteral("risunok/folder.jpg"), QStringLiteral("Cannot open file risunok/folder.jpg"));
     QCOMPARE(image.FileName(), QStringLiteral("risunok/a.jpg"));
     QCOMPARE(image.PictureSize(), QSize(40, 30));
+}
+
+void ContentReadersTest::rawPictureKeepsEveryPixel()
+{
+    // Opaque and with alpha, including a pixel whose alpha is neither 0
+    // nor 255, and an odd width.
+    QImage opaque(5, 3, QImage::Format_RGB32);
+    QImage alpha(5, 3, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            opaque.setPixel(x, y, qRgb(x * 50, y * 80, 7));
+            alpha.setPixel(x, y, qPremultiply(qRgba(x * 50, y * 80, 200, x * 60)));
+        }
+    }
+    for (const QImage &image : {opaque, alpha}) {
+        const QByteArray bytes = readers::rawPictureBytes(image);
+        QCOMPARE(bytes.size(), 8 + 9 + 5 * 3 * 4);
+        const auto read = readers::rawPictureFromBytes(bytes);
+        QVERIFY(read);
+        QCOMPARE(read->format(), image.format());
+        QCOMPARE(*read, image);
+    }
+}
+
+void ContentReadersTest::rawPictureFaults_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QByteArray good = readers::rawPictureBytes(image);
+    const auto withByte = [&](int at, char value) {
+        QByteArray bytes = good;
+        bytes[at] = value;
+        return bytes;
+    };
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("header only") << good.left(17);
+    QTest::newRow("one pixel short") << good.chopped(4);
+    QTest::newRow("a byte too many") << good + 'x';
+    QTest::newRow("another magic") << withByte(0, 'X');
+    QTest::newRow("zero width") << withByte(8, 0);
+    QTest::newRow("unknown kind") << withByte(16, 'Q');
+    // 65,536 by 2: a side beyond any picture, with as many bytes as it claims.
+    QByteArray wide = good.left(17);
+    wide[8] = 0;
+    wide[10] = 1;
+    QTest::newRow("too wide") << wide + QByteArray(65536 * 2 * 4, '\0');
+}
+
+void ContentReadersTest::rawPictureFaults()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!readers::rawPictureFromBytes(bytes));
 }
 
 QTEST_MAIN(ContentReadersTest)

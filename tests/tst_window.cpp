@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form12.h"
 #include "fixtures.h"
+#include "readers/file_bytes.h"
+#include "readers/jpeg_picture.h"
 #include "toolkit/application.h"
 #include "toolkit/error.h"
 
@@ -219,6 +221,31 @@ void WindowTest::builtInPictures()
     // The empty panel is light blue inside its dark edge.
     const QColor inside = panel.pixelColor(100, 60);
     QVERIFY2(inside.blue() > 200 && inside.red() < 220 && inside.red() > 140, qPrintable(inside.name()));
+
+    // Built in as pixels, the pictures and the icon are exactly the drawn
+    // JPEG and PNG files as the program decodes them.
+    const auto drawn = [](const QString &name) {
+        auto bytes = readers::readFileBytes(QStringLiteral(ORVANTA_ART_DIR "/") + name);
+        if (!bytes.ok())
+            return QImage();
+        auto picture = readers::JpegPicture::fromBytes(std::move(bytes).value());
+        return picture.ok() ? picture.value().decodeTopLeft(picture.value().size()).value() : QImage();
+    };
+    const std::pair<tk::TImage *, QString> panes[]
+        = {{&form.Image1, QStringLiteral("panel.jpg")}, {&form.Image2, QStringLiteral("legend.jpg")}};
+    for (const auto &[pane, name] : panes) {
+        const QImage expected = drawn(name).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!expected.isNull(), qPrintable(name));
+        QCOMPARE(pane->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+    }
+    const QImage icon(QStringLiteral(ORVANTA_ART_DIR "/icon-32.png"));
+    QVERIFY(!icon.isNull());
+    QCOMPARE(form.widget()
+                 ->windowIcon()
+                 .pixmap(QSize(32, 32))
+                 .toImage()
+                 .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             icon.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 void WindowTest::errorReportBox()

@@ -15,7 +15,7 @@ set(ORVANTA_UI_FONT_FILE "${orvanta_font_name}" CACHE STRING "The font file's na
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 if(CMAKE_CROSSCOMPILING)
-  # The drawing, code-page, problem and map tools run during the build, so they come from
+  # The drawing, picture, code-page, problem and map tools run during the build, so they come from
   # a build for the build machine.
   set(ORVANTA_HOST_TOOLS_DIR "" CACHE PATH "A native build folder of this project with its tools built")
   if(NOT EXISTS "${ORVANTA_HOST_TOOLS_DIR}/tools/draw/orvanta-draw")
@@ -29,6 +29,9 @@ if(CMAKE_CROSSCOMPILING)
   add_executable(orvanta-standards-map IMPORTED)
   set_target_properties(orvanta-standards-map PROPERTIES
     IMPORTED_LOCATION "${ORVANTA_HOST_TOOLS_DIR}/tools/standards-map/orvanta-standards-map")
+  add_executable(orvanta-raw-picture IMPORTED)
+  set_target_properties(orvanta-raw-picture PROPERTIES
+    IMPORTED_LOCATION "${ORVANTA_HOST_TOOLS_DIR}/tools/raw-picture/orvanta-raw-picture")
   add_executable(orvanta-problems IMPORTED)
   set_target_properties(orvanta-problems PROPERTIES
     IMPORTED_LOCATION "${ORVANTA_HOST_TOOLS_DIR}/tools/problems/orvanta-problems")

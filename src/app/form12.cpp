@@ -27,7 +27,7 @@ TForm12::TForm12()
 {
     setCaption(QStringLiteral(" ORVANTA ||||| Стандарты |||||"));
     setSpokenCaption(QStringLiteral("Орванта. Стандарты"));
-    setIcon(QStringLiteral(":/orvanta/icon-32.png"), QStringLiteral(":/orvanta/icon-64.png"));
+    setIcon(QStringLiteral(":/orvanta/icon-32.raw"), QStringLiteral(":/orvanta/icon-64.raw"));
 
     Bevel3.setBounds(0, 0, 631, 66);
     Bevel4.setBounds(0, 300, 556, 131);
@@ -49,11 +49,11 @@ TForm12::TForm12()
     Label5.setCaption(QString());
 
     Image1.setBounds(235, 305, 316, 120);
-    Image1.setBuiltInPicture(QStringLiteral(":/orvanta/panel.jpg"), QStringLiteral(":/orvanta/panel@2x.jpg"));
+    Image1.setBuiltInPicture(QStringLiteral(":/orvanta/panel.raw"), QStringLiteral(":/orvanta/panel@2x.raw"));
     Image1.setAccessibleName(QStringLiteral("Пустая панель рисунка"));
     Image1.setDescriber([](const QString &file) { return describePictureFile(file, pictureInWords(file)); });
     Image2.setBounds(5, 305, 218, 120);
-    Image2.setBuiltInPicture(QStringLiteral(":/orvanta/legend.jpg"), QStringLiteral(":/orvanta/legend@2x.jpg"));
+    Image2.setBuiltInPicture(QStringLiteral(":/orvanta/legend.raw"), QStringLiteral(":/orvanta/legend@2x.raw"));
     Image2.setAccessibleName(describeLegend());
 
     Button2.setBounds(345, 80, 50, 20);

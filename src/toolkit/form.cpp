@@ -5,6 +5,9 @@
 #include "toolkit/control.h"
 #include "toolkit/window_font.h"
 
+#include "readers/file_bytes.h"
+#include "readers/raw_picture.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -55,10 +58,16 @@ void TForm::setCaption(const QString &caption) { window_->setWindowTitle(caption
 void TForm::setSpokenCaption(const QString &caption) { window_->setAccessibleName(caption); }
 void TForm::setIcon(const QString &resource, const QString &resource2x)
 {
-    // Named as PNG, so that Qt need not load every image plugin to guess.
+    // Kept as pixels: Qt's image reader would load every image plugin
+    // first, even for a PNG named as one.
     QIcon icon;
-    for (const QString &name : {resource, resource2x})
-        icon.addPixmap(QPixmap::fromImage(QImage(name, "PNG")));
+    for (const QString &name : {resource, resource2x}) {
+        auto bytes = readers::readFileBytes(name);
+        if (!bytes.ok())
+            continue;
+        if (auto pixels = readers::rawPictureFromBytes(bytes.value()))
+            icon.addPixmap(QPixmap::fromImage(std::move(*pixels)));
+    }
     window_->setWindowIcon(icon);
 }
 

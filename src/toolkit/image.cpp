@@ -6,6 +6,7 @@
 #include "readers/file_bytes.h"
 #include "readers/picture_file.h"
 #include "readers/picture_twin.h"
+#include "readers/raw_picture.h"
 #include "toolkit/application.h"
 #include "toolkit/background_decode.h"
 #include "toolkit/error.h"
@@ -26,8 +27,12 @@ public:
     using QWidget::QWidget;
 
     struct Source {
-        readers::JpegPicture picture;
+        // A loaded picture, decoded when drawn; a built-in one comes as
+        // its pixels instead, read from `resource` when first drawn.
+        std::optional<readers::JpegPicture> picture;
         qreal density = 1.0;
+        QImage pixels;
+        QString resource;
     };
 
     void setSources(std::vector<Source> sources, const QString &fileName)
@@ -43,7 +48,13 @@ public:
     }
 
     const QString &fileName() const { return fileName_; }
-    QSize pictureSize() const { return sources_.empty() ? QSize() : sources_.front().picture.size(); }
+    QSize pictureSize() const
+    {
+        if (sources_.empty())
+            return QSize();
+        const Source &first = sources_.front();
+        return first.picture ? first.picture->size() : first.pixels.size();
+    }
     bool decoding() const { return decoding_ != nullptr; }
 
 protected:
@@ -81,17 +92,26 @@ private:
     {
         decodedSource_ = index;
         decoded_ = QImage();
-        const Source &source = sources_[index];
+        Source &source = sources_[index];
         const QSize region = (QSizeF(size()) * source.density).toSize();
         const qreal density = source.density;
-        // A small picture, as every illustration is, decodes in well under
-        // a millisecond: here, without handing it to the worker and back.
-        const QSize whole = source.picture.size();
-        if (qint64(whole.width()) * whole.height() <= InlineDecodePixels) {
-            show(source.picture.decodeTopLeft(region), density);
+        if (!source.picture) {
+            if (source.pixels.isNull())
+                source.pixels = builtInPixels(source.resource, density);
+            const QRect shown = QRect(QPoint(0, 0), region) & source.pixels.rect();
+            decoded_ = shown == source.pixels.rect() ? source.pixels : source.pixels.copy(shown);
+            decoded_.setDevicePixelRatio(density);
             return;
         }
-        decoding_ = std::make_unique<BackgroundDecode>(source.picture, region, this,
+        // A small picture, as every illustration is, decodes in well under
+        // a millisecond: here, without handing it to the worker and back.
+        const readers::JpegPicture &picture = *source.picture;
+        const QSize whole = picture.size();
+        if (qint64(whole.width()) * whole.height() <= InlineDecodePixels) {
+            show(picture.decodeTopLeft(region), density);
+            return;
+        }
+        decoding_ = std::make_unique<BackgroundDecode>(picture, region, this,
                                                        [this, density](BackgroundDecode::Result result) {
                                                            show(std::move(result), density);
                                                            update();
@@ -100,6 +120,20 @@ private:
             show(std::move(*result), density);
     }
 
+public:
+    static QImage builtInPixels(const QString &resource, qreal density)
+    {
+        auto bytes = readers::readFileBytes(resource);
+        if (!bytes.ok())
+            return QImage();
+        auto pixels = readers::rawPictureFromBytes(bytes.value());
+        if (!pixels)
+            return QImage();
+        pixels->setDevicePixelRatio(density);
+        return std::move(*pixels);
+    }
+
+private:
     void show(BackgroundDecode::Result result, qreal density)
     {
         decoding_.reset();
@@ -131,11 +165,11 @@ void TImage::LoadFromFile(const QString &path)
     if (!picture.ok())
         throw Error(picture.error());
     std::vector<PicturePane::Source> sources;
-    sources.push_back({std::move(picture).value(), 1.0});
+    sources.push_back({std::move(picture).value(), 1.0, QImage(), QString()});
     // Only a dense screen reads the twin drawn at twice the density.
     if (pane_->devicePixelRatioF() >= 1.75) {
-        if (auto twin = readers::loadTwin(path, sources.front().picture))
-            sources.push_back({std::move(*twin), 2.0});
+        if (auto twin = readers::loadTwin(path, *sources.front().picture))
+            sources.push_back({std::move(*twin), 2.0, QImage(), QString()});
     }
     pane_->setSources(std::move(sources), path);
     described_ = false;
@@ -153,15 +187,13 @@ void TImage::Describe()
 
 void TImage::setBuiltInPicture(const QString &resource, const QString &resource2x)
 {
+    // The 1x pixels are read now (they give the picture's size), the 2x
+    // ones only if a dense screen draws them.
     std::vector<PicturePane::Source> sources;
-    const std::pair<const QString &, qreal> candidates[] = {{resource, 1.0}, {resource2x, 2.0}};
-    for (const auto &[name, density] : candidates) {
-        auto bytes = readers::readFileBytes(name);
-        if (!bytes.ok())
-            continue;
-        auto picture = readers::JpegPicture::fromBytes(std::move(bytes).value());
-        if (picture.ok())
-            sources.push_back({std::move(picture).value(), density});
+    QImage pixels = PicturePane::builtInPixels(resource, 1.0);
+    if (!pixels.isNull()) {
+        sources.push_back({std::nullopt, 1.0, std::move(pixels), resource});
+        sources.push_back({std::nullopt, 2.0, QImage(), resource2x});
     }
     pane_->setSources(std::move(sources), QString());
 }
