@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a window as the program does, and ends the process once the window
-// has first been painted: the time from start to a window on screen.
+// has first been painted: the time from start to a window on screen. When
+// ORVANTA_PAINTED_FD names an open descriptor, one byte is written to it the
+// moment the first paint has been handed to the screen, so that whoever
+// times the run need not count the process's teardown.
 // Built twice: as the program's window, and as the least a Qt program that
 // shows text costs (a window of the same size with one line of text).
 #include <QApplication>
@@ -8,6 +11,9 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
+
+#include <cstdlib>
+#include <unistd.h>
 
 #ifdef FIRST_PAINT_OF_PROGRAM
 #include "app/form12.h"
@@ -18,6 +24,14 @@
 using namespace orvanta;
 #endif
 
+// Called once the first paint is on the screen. Named and kept out of line
+// so that an instruction counter can stop its count here.
+Q_DECL_EXPORT Q_NEVER_INLINE void announceFirstPaint()
+{
+    if (const char *fd = std::getenv("ORVANTA_PAINTED_FD"))
+        (void)!write(std::atoi(fd), "p", 1);
+}
+
 namespace {
 
 class QuitAfterFirstPaint : public QObject {
@@ -26,7 +40,12 @@ public:
     {
         if (event->type() == QEvent::Paint && !quitting_) {
             quitting_ = true;
-            QTimer::singleShot(0, qApp, &QApplication::quit);
+            // After the paint, the window's contents go to the screen;
+            // this runs once they have.
+            QTimer::singleShot(0, qApp, [] {
+                announceFirstPaint();
+                QApplication::quit();
+            });
         }
         return false;
     }
