@@ -16,6 +16,10 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS orvanta RUNTIME DESTINATION ${orvanta_program_dir})
+# Printing, loaded from beside the program when first used.
+if(TARGET orvanta-print)
+  install(TARGETS orvanta-print LIBRARY DESTINATION ${orvanta_program_dir})
+endif()
 install(DIRECTORY ${ORVANTA_CONTENT_DIR}/ DESTINATION ${orvanta_data_dir})
 
 # Relative paths keep the installed tree working under DESTDIR, under

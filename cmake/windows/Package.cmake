@@ -80,6 +80,9 @@ add_custom_target(orvanta_runtime ALL
 # beside it (it reads STANDART and risunok from its current folder) and the
 # licences of what it carries.
 install(TARGETS orvanta RUNTIME DESTINATION .)
+if(TARGET orvanta-print)
+  install(TARGETS orvanta-print LIBRARY DESTINATION .)
+endif()
 install(FILES ${orvanta_runtime} ${ORVANTA_UI_FONT_SOURCE} DESTINATION .)
 install(FILES ${orvanta_platform_plugins} DESTINATION platforms)
 install(FILES ${orvanta_style_plugins} DESTINATION styles)

@@ -1,35 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/printing.h"
 
+#include "gui/print_module.h"
 #include "gui/walk_document.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QStandardPaths>
 
-#if ORVANTA_PRINTING
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
-#endif
-
 namespace orvanta {
-
-bool canPrint() { return ORVANTA_PRINTING; }
 
 namespace {
 
+QString modulePath()
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+#ifdef Q_OS_WIN
+    const QLatin1StringView suffix(".dll");
+#else
+    const QLatin1StringView suffix(".so");
+#endif
+    return QDir(folder).filePath(QLatin1StringView(print_module::FileName) + suffix);
+}
+
+// The print module, loaded at the first call; null if it cannot be.
+QLibrary *printModule()
+{
+    static QLibrary library(modulePath());
+    if (!library.isLoaded() && !library.load()) {
+        qWarning("Printing is not available: %s", qPrintable(library.errorString()));
+        return nullptr;
+    }
+    return &library;
+}
+
 // Windows' own print dialog needs a printer: on a computer without one it
 // does not open at all. The pages can still be saved as PDF.
-bool printDialogNeedsPrinter()
+bool printDialogNeedsPrinter(QLibrary &module)
 {
-#if defined(Q_OS_WIN) && ORVANTA_PRINTING
-    return QPrinterInfo::availablePrinterNames().isEmpty();
+#ifdef Q_OS_WIN
+    const auto hasPrinters
+        = reinterpret_cast<print_module::HasPrinters>(module.resolve(print_module::HasPrintersSymbol));
+    return hasPrinters && !hasPrinters();
 #else
+    Q_UNUSED(module);
     return false;
 #endif
 }
@@ -68,24 +89,22 @@ void offerPdfInstead(QWidget *parent, const QString &title, const QString &docum
 
 } // namespace
 
+// Whether the module is there; it is loaded only when first used.
+bool canPrint() { return QFileInfo::exists(modulePath()); }
+
 void printWithDialog(QWidget *parent, const QString &title, const QString &documentName,
                      const std::function<void(QPagedPaintDevice &)> &print)
 {
-    if (printDialogNeedsPrinter()) {
+    QLibrary *module = printModule();
+    if (!module)
+        return;
+    if (printDialogNeedsPrinter(*module)) {
         offerPdfInstead(parent, title, documentName, print);
         return;
     }
-#if ORVANTA_PRINTING
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(documentName);
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(title);
-    if (dialog.exec() == QDialog::Accepted)
-        print(printer);
-#else
-    Q_UNUSED(documentName);
-    Q_UNUSED(print);
-#endif
+    if (const auto printWith
+        = reinterpret_cast<print_module::PrintWithDialog>(module->resolve(print_module::PrintWithDialogSymbol)))
+        printWith(parent, title, documentName, print);
 }
 
 } // namespace orvanta

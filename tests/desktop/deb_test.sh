@@ -102,8 +102,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 field Recommends | grep -qw fonts-wine || die "fonts-wine is not recommended: $(field Recommends)"
 # Filled in by dpkg-shlibdeps from the program's libraries.
 field Depends | grep -q 'libqt6widgets6' || die "Depends lacks the Qt libraries: $(field Depends)"
+# and from the print module's, which the program loads when it prints.
+field Depends | grep -q 'libqt6printsupport6' || die "Depends lacks Qt's print support: $(field Depends)"
 dpkg-deb --fsys-tarfile "$deb" | tar -t --quoting-style=literal >"$work/files"
-for file in ./usr/bin/orvanta ./usr/libexec/orvanta/orvanta ./usr/share/orvanta/STANDART/введение.txt \
+for file in ./usr/bin/orvanta ./usr/libexec/orvanta/orvanta ./usr/libexec/orvanta/orvanta-print.so \
+    ./usr/share/orvanta/STANDART/введение.txt \
     ./usr/share/orvanta/ZADACHI/01.txt \
     ./usr/share/applications/io.github.orvanta.Orvanta.desktop \
     ./usr/share/metainfo/io.github.orvanta.Orvanta.metainfo.xml; do

@@ -43,6 +43,10 @@ program=$root/$libexecdir/orvanta/orvanta
 content=$root/$datadir/orvanta
 [ -x "$launcher" ] || fail "launcher not executable: $launcher"
 [ -x "$program" ] || fail "program not executable: $program"
+# Printing is loaded from beside the program.
+if [ -f "$build/src/orvanta-print.so" ]; then
+    check_file "$root/$libexecdir/orvanta/orvanta-print.so"
+fi
 check_file "$content/STANDART/введение.txt"
 ls "$content/risunok/"*.jpg >/dev/null 2>&1 || fail "no pictures in $content/risunok"
 if [ -f "$build/docs/question-tree.svg" ]; then

@@ -2,6 +2,7 @@
 """The real program in a real X server, used as a person would use it."""
 
 import os
+import subprocess
 import sys
 import time
 
@@ -169,6 +170,34 @@ def high_density(desktop, binary, content, shots):
         program.kill()
 
 
+def prints_the_walk(desktop, binary, content, shots):
+    """Ctrl+P loads the print module beside the program; the print dialog
+    prints the walk, here to the PDF file it proposes in the home folder."""
+    with temporary_directory() as home:
+        program = Program(desktop, binary, content, HOME=home)
+        try:
+            program.click(*NO)
+            program.wait_showing("Проверьте полноту веполя.")
+            desktop.run("xdotool", "windowactivate", "--sync", program.window)
+            desktop.run("xdotool", "key", "ctrl+p")
+            dialog = wait_for("the print dialog", lambda: subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--name", "^Печать хода решения$"], env=desktop.env,
+                capture_output=True, text=True).stdout.split())
+            desktop.screenshot(os.path.join(shots, "11-print-dialog.png"))
+            desktop.run("xdotool", "windowactivate", "--sync", dialog[0])
+            desktop.run("xdotool", "key", "Return")
+            printed = os.path.join(home, "Ход решения.pdf")
+            wait_for("the printed walk", lambda: os.path.exists(printed) and os.path.getsize(printed) > 0)
+            time.sleep(0.5)
+            text = subprocess.run(["pdftotext", "-layout", printed, "-"], check=True, capture_output=True,
+                                  text=True).stdout
+            check("Ход решения" in text and "Ответ: Нет" in text, "Ctrl+P prints the walk")
+            program.close_box()
+            check(program.exit_code() == 0, "the program ends after printing")
+        finally:
+            program.kill()
+
+
 def trainer_session(desktop, binary, content, shots):
     """A training problem answered in the main window: a miss, a step back,
     the end, and the score read back by the program started again."""
@@ -227,6 +256,7 @@ def main():
         close_box_in_every_mode(desktop, binary, content)
         high_density(desktop, binary, content, shots)
         trainer_session(desktop, binary, content, shots)
+        prints_the_walk(desktop, binary, content, shots)
     finally:
         desktop.close()
     print("real window: all checks passed")
