@@ -579,10 +579,7 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto *map = window.findChild<StandardsMapView *>(QStringLiteral("Map"));
-#ifdef Q_OS_WIN
-        if (map->areas().isEmpty())
-            QSKIP("a cross build draws no map");
-#endif
+        QVERIFY(!map->areas().isEmpty());
         window.findChild<QTabWidget *>(QStringLiteral("Pages"))->setCurrentWidget(map);
         QWidget *canvas = map->widget();
         // The whole map at its first opening.
@@ -621,10 +618,7 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto *map = window.findChild<StandardsMapView *>(QStringLiteral("Map"));
-#ifdef Q_OS_WIN
-        if (map->areas().isEmpty())
-            QSKIP("a cross build draws no map");
-#endif
+        QVERIFY(!map->areas().isEmpty());
         window.findChild<QTabWidget *>(QStringLiteral("Pages"))->setCurrentWidget(map);
         QWidget *canvas = map->widget();
         canvas->setFocus();
