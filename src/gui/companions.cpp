@@ -42,13 +42,13 @@ void besideTheMainWindow(QWidget &window) { window.setAttribute(Qt::WA_QuitOnClo
 // Puts a window beside the main one, on the side where the screen has room.
 void placeBeside(QWidget &window, const QWidget &main)
 {
-    const QRect frame = main.frameGeometry();
-    const QRect screen = main.screen()->availableGeometry();
-    const int width = window.frameGeometry().width() + 8;
-    int left = frame.right() + 8;
-    if (left + width > screen.right())
-        left = frame.left() - width >= screen.left() ? frame.left() - width : screen.right() - width;
-    window.move(std::max(screen.left(), left), frame.top());
+    const QRect frame = window.frameGeometry();
+    const QSize decoration = frame.size() - window.size();
+    const QRect place = besideRect(main.frameGeometry(), main.screen()->availableGeometry(), frame.size(),
+                                   window.minimumSizeHint().width() + decoration.width());
+    if (place.width() != frame.width())
+        window.resize(place.width() - decoration.width(), window.height());
+    window.move(place.topLeft());
 }
 
 QAction *newAction(QObject *parent, const QString &text, const QKeySequence &shortcut)
@@ -60,6 +60,22 @@ QAction *newAction(QObject *parent, const QString &text, const QKeySequence &sho
 }
 
 } // namespace
+
+QRect besideRect(const QRect &mainFrame, const QRect &screen, const QSize &size, int leastWidth)
+{
+    constexpr int Gap = 8;
+    const int right = screen.right() - mainFrame.right() - Gap;
+    const int left = mainFrame.left() - screen.left() - Gap;
+    int width = size.width();
+    if (width > right && width > left && std::max(right, left) >= leastWidth)
+        width = std::max(right, left);
+    int x = screen.right() + 1 - width;
+    if (width <= right)
+        x = mainFrame.right() + 1 + Gap;
+    else if (width <= left)
+        x = mainFrame.left() - Gap - width;
+    return QRect(std::max(screen.left(), x), mainFrame.top(), width, size.height());
+}
 
 Companions::Companions(TForm12 &form, QObject *parent)
     : QObject(parent), form_(form), record_(new WalkRecord(form.events(), this)),

@@ -83,4 +83,11 @@ private:
     QAction *showTrainer_;
 };
 
+// Where a window of `size` (its frame included) goes beside the main
+// window's frame on a screen: right of it if there is room, else left of
+// it; on a screen too narrow for either, narrowed to the wider side's room
+// as long as it stays at least `leastWidth` wide, and only then over the
+// main window at the screen's right edge. Its top is the main window's.
+QRect besideRect(const QRect &mainFrame, const QRect &screen, const QSize &size, int leastWidth);
+
 } // namespace orvanta
