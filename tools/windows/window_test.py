@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows program as a person gets it: the installer run silently under
 Wine, the program started from its Start-menu entry on a real X server, and
-its window set beside the Linux program's window after the same keys.
-    window_test.py WINEPREFIX INSTALLER.exe LINUX_BUILD_DIR SCREENSHOT_DIR
+its window set beside the Linux program's window after the same keys, and
+a walk printed on a printer of the prefix's own.
+    window_test.py WINEPREFIX INSTALLER.exe LINUX_BUILD_DIR SCREENSHOT_DIR TEST_PRINTER.exe
 """
 
 import glob
@@ -37,12 +38,20 @@ BUTTONS = {
 QUESTION_LINE = (10, 3, 612, 30)
 # The catalogue's description pane.
 DESCRIPTION = (0, 110, 631, 186)
+# The test printer's description, for Wine's PostScript driver.
+PRINTER_PPD = os.path.join(os.path.dirname(os.path.abspath(__file__)), "test-printer.ppd")
+PRINTER = "Orvanta Test Printer"
 
 
 def check(condition, message):
     if not condition:
         raise AssertionError(message)
     print("ok:", message)
+
+
+def windows_path(path):
+    """A Linux path as the programs under Wine see it, on drive Z:."""
+    return "Z:" + path.replace("/", "\\")
 
 
 class Picture:
@@ -184,9 +193,9 @@ def compare(linux, windows):
     check(catalogue.mean_difference(question, PANEL) > 3, "the chosen entry's picture appears in place of the blank panel")
 
 
-def beside_the_window(window, shots, folder):
-    """The context menu, a step back and a walk saved as text, on the Windows
-    program at the catalogue screen that walk() left it on."""
+def beside_the_window(window, shots, folder, printout):
+    """The context menu, a step back, a walk saved as text and printed, on the
+    Windows program at the catalogue screen that walk() left it on."""
     window.desktop.run("xdotool", "windowactivate", "--sync", window.window)
     window.desktop.run("xdotool", "mousemove", "--window", window.window, "300", "200", "click", "3")
     time.sleep(1.0)
@@ -209,7 +218,7 @@ def beside_the_window(window, shots, folder):
     # The name field has the focus with the proposed name, not selected;
     # a classic edit field knows no Ctrl+A.
     window.desktop.run("xdotool", "key", "End", "shift+Home")
-    window.desktop.run("xdotool", "type", "--delay", "50", "Z:" + saved.replace("/", "\\"))
+    window.desktop.run("xdotool", "type", "--delay", "50", windows_path(saved))
     time.sleep(0.5)
     window.desktop.run("xdotool", "key", "Return")
     wait_for("the walk saved to " + saved, lambda: os.path.exists(saved), timeout=20)
@@ -217,6 +226,7 @@ def beside_the_window(window, shots, folder):
         walk = text.read()
     print(walk)
     check(walk.startswith("Ход решения\n") and "Ответ: Нет" in walk, "the walk is saved as UTF-8 text")
+    print_walk(window, shots, printout, answers(walk))
 
     # Ctrl+F opens the reference of standards in a window of its own.
     window.keys("ctrl+f")
@@ -228,6 +238,60 @@ def beside_the_window(window, shots, folder):
     window.desktop.run("wmctrl", "-i", "-c", reference[0])
     time.sleep(1.0)
     window.desktop.run("xdotool", "windowactivate", "--sync", window.window)
+
+
+def answers(text):
+    return re.findall(r"Ответ: *(\w+)", text)
+
+
+def managed_windows(desktop):
+    """The windows the window manager shows, the latest opened last."""
+    return [int(line.split()[0], 16) for line in desktop.run("wmctrl", "-l").splitlines()]
+
+
+def printed(printout):
+    """The printer's whole file, once Wine has written it to the end."""
+    if not os.path.exists(printout):
+        return None
+    with open(printout, "rb") as file:
+        data = file.read()
+    return data if data.rstrip().endswith(b"%%EOF") else None
+
+
+def print_walk(window, shots, printout, expected):
+    """Ctrl+P opens the print dialog with the test printer chosen; Return
+    prints the walk, whose text reads back from the printer's file."""
+    if os.path.exists(printout):
+        os.remove(printout)
+    before = managed_windows(window.desktop)
+    window.keys("ctrl+p")
+    opened = wait_for("the print dialog", lambda: [found for found in managed_windows(window.desktop)
+                                                    if found not in before], timeout=30)
+    dialog = opened[-1]
+    time.sleep(1.0)
+    window.desktop.screenshot(os.path.join(shots, "windows-print-dialog.png"))
+    window.desktop.run("xdotool", "windowactivate", "--sync", str(dialog))
+    window.desktop.run("xdotool", "key", "Return")
+    wait_for("the print dialog to close", lambda: dialog not in managed_windows(window.desktop), timeout=30)
+    wait_for("the printout in " + printout, lambda: printed(printout), timeout=60)
+    check(printed(printout).startswith(b"%!PS"), "Return in the print dialog prints the walk as PostScript")
+    # Read back as a reader of the page would: the PostScript made a PDF,
+    # and its text taken out.
+    pdf = os.path.splitext(printout)[0] + ".pdf"
+    subprocess.run(["ps2pdf", printout, pdf], check=True, timeout=60)
+    text = subprocess.run(["pdftotext", "-enc", "UTF-8", pdf, "-"], check=True, capture_output=True,
+                          text=True).stdout
+    print(text)
+    check("Ход решения" in text, "the printout has the title «Ход решения»")
+    check(answers(text) == expected, f"the printout has the answers of the saved walk in order {expected}")
+
+
+def add_printer(env, helper, printout):
+    """The prefix's own printer, the default one, prints into a file."""
+    subprocess.run(["wine", helper, windows_path(PRINTER_PPD), printout], env=env, check=True, timeout=120)
+    query = subprocess.run(["wine", "reg", "query", r"HKCU\Software\Microsoft\Windows NT\CurrentVersion\Windows",
+                            "/v", "Device"], env=env, capture_output=True, text=True)
+    check(query.returncode == 0 and PRINTER + "," in query.stdout, "the test printer is the default printer")
 
 
 def trainer(window, shots, prefix):
@@ -299,12 +363,17 @@ def uninstall(env, folder, prefix):
 
 
 def main():
-    prefix, installer, linux_build, shots = sys.argv[1:5]
+    prefix, installer, linux_build, shots, printer_helper = sys.argv[1:6]
     os.makedirs(shots, exist_ok=True)
     desktop = Desktop()
     try:
-        wine_env = dict(desktop.env, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+        # Wine takes the printers CUPS knows into the prefix, the default one
+        # too: here it knows no CUPS, so nothing prints on a real printer.
+        wine_env = dict(desktop.env, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
+                        CUPS_SERVER=os.path.join(prefix, "no-cups"))
         folder, entry = install(desktop, wine_env, installer, prefix)
+        printout = os.path.join(shots, "windows-printout.ps")
+        add_printer(wine_env, printer_helper, printout)
 
         linux = Window(desktop, [os.path.join(linux_build, "src", "orvanta")],
                        os.path.join(linux_build, "share", "orvanta"), desktop.env)
@@ -320,7 +389,7 @@ def main():
         try:
             desktop.screenshot(os.path.join(shots, "windows-desktop.png"))
             windows_pictures = walk(windows, shots, "windows")
-            beside_the_window(windows, shots, shots)
+            beside_the_window(windows, shots, shots, printout)
             trainer(windows, shots, prefix)
             windows.click(*EXIT)
             check(windows.exit_code() == 0, "Windows: Exit ends the program with code 0")
