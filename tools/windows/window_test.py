@@ -193,7 +193,7 @@ def compare(linux, windows):
     check(catalogue.mean_difference(question, PANEL) > 3, "the chosen entry's picture appears in place of the blank panel")
 
 
-def beside_the_window(window, shots, folder, printout):
+def beside_the_window(window, shots, folder, add_the_printer, printout):
     """The context menu, a step back, a walk saved as text and printed, on the
     Windows program at the catalogue screen that walk() left it on."""
     window.desktop.run("xdotool", "windowactivate", "--sync", window.window)
@@ -226,6 +226,8 @@ def beside_the_window(window, shots, folder, printout):
         walk = text.read()
     print(walk)
     check(walk.startswith("Ход решения\n") and "Ответ: Нет" in walk, "the walk is saved as UTF-8 text")
+    pdf_without_printer(window, shots, folder, answers(walk))
+    add_the_printer()
     print_walk(window, shots, printout, answers(walk))
 
     # Ctrl+F opens the reference of standards in a window of its own.
@@ -256,6 +258,33 @@ def printed(printout):
     with open(printout, "rb") as file:
         data = file.read()
     return data if data.rstrip().endswith(b"%%EOF") else None
+
+
+def pdf_without_printer(window, shots, folder, expected):
+    """With no printer at all, Windows' print dialog would not open: Ctrl+P
+    says so and offers a PDF instead, saved where the user names it."""
+    saved = os.path.join(folder, "walk-without-printer.pdf")
+    if os.path.exists(saved):
+        os.remove(saved)
+    before = managed_windows(window.desktop)
+    window.keys("ctrl+p")
+    opened = wait_for("the note that there is no printer", lambda: [
+        found for found in managed_windows(window.desktop) if found not in before], timeout=30)
+    time.sleep(1.0)
+    window.desktop.screenshot(os.path.join(shots, "windows-no-printer.png"))
+    window.desktop.run("xdotool", "windowactivate", "--sync", str(opened[-1]))
+    # «Сохранить PDF…» is the default button; the file dialog follows.
+    window.desktop.run("xdotool", "key", "Return")
+    time.sleep(3.0)
+    window.desktop.run("xdotool", "key", "End", "shift+Home")
+    window.desktop.run("xdotool", "type", "--delay", "50", windows_path(saved))
+    time.sleep(0.5)
+    window.desktop.run("xdotool", "key", "Return")
+    wait_for("the PDF saved to " + saved, lambda: os.path.exists(saved), timeout=20)
+    text = subprocess.run(["pdftotext", "-enc", "UTF-8", saved, "-"], check=True, capture_output=True,
+                          text=True).stdout
+    check("Ход решения" in text and answers(text) == expected,
+          "without a printer, Ctrl+P saves the walk as a PDF instead")
 
 
 def print_walk(window, shots, printout, expected):
@@ -373,7 +402,6 @@ def main():
                         CUPS_SERVER=os.path.join(prefix, "no-cups"))
         folder, entry = install(desktop, wine_env, installer, prefix)
         printout = os.path.join(shots, "windows-printout.ps")
-        add_printer(wine_env, printer_helper, printout)
 
         linux = Window(desktop, [os.path.join(linux_build, "src", "orvanta")],
                        os.path.join(linux_build, "share", "orvanta"), desktop.env)
@@ -389,7 +417,8 @@ def main():
         try:
             desktop.screenshot(os.path.join(shots, "windows-desktop.png"))
             windows_pictures = walk(windows, shots, "windows")
-            beside_the_window(windows, shots, shots, printout)
+            beside_the_window(windows, shots, shots, lambda: add_printer(wine_env, printer_helper, printout),
+                              printout)
             trainer(windows, shots, prefix)
             windows.click(*EXIT)
             check(windows.exit_code() == 0, "Windows: Exit ends the program with code 0")
