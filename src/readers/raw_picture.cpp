@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "readers/raw_picture.h"
 
+#include "readers/file_bytes.h"
+
 #include <QtEndian>
 
 namespace readers {
@@ -53,6 +55,18 @@ std::optional<QImage> rawPictureFromBytes(const QByteArray &bytes)
         in += qsizetype(width) * 4;
     }
     return image;
+}
+
+QImage readRawPicture(const QString &file, qreal density)
+{
+    const auto bytes = readFileBytes(file);
+    if (!bytes.ok())
+        return QImage();
+    auto pixels = rawPictureFromBytes(bytes.value());
+    if (!pixels)
+        return QImage();
+    pixels->setDevicePixelRatio(density);
+    return std::move(*pixels);
 }
 
 } // namespace readers

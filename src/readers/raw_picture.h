@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QString>
 
 #include <optional>
 
@@ -21,5 +22,9 @@ QByteArray rawPictureBytes(const QImage &image);
 
 // The picture, or nothing when the bytes are not one whole such picture.
 std::optional<QImage> rawPictureFromBytes(const QByteArray &bytes);
+
+// The picture kept in a file or resource, drawn at `density` pixels per
+// point; a null image when it cannot be read or is not such a picture.
+QImage readRawPicture(const QString &file, qreal density = 1.0);
 
 } // namespace readers

@@ -5,7 +5,6 @@
 #include "toolkit/control.h"
 #include "toolkit/window_font.h"
 
-#include "readers/file_bytes.h"
 #include "readers/raw_picture.h"
 
 #include <QApplication>
@@ -62,11 +61,9 @@ void TForm::setIcon(const QString &resource, const QString &resource2x)
     // first, even for a PNG named as one.
     QIcon icon;
     for (const QString &name : {resource, resource2x}) {
-        auto bytes = readers::readFileBytes(name);
-        if (!bytes.ok())
-            continue;
-        if (auto pixels = readers::rawPictureFromBytes(bytes.value()))
-            icon.addPixmap(QPixmap::fromImage(std::move(*pixels)));
+        const QImage pixels = readers::readRawPicture(name);
+        if (!pixels.isNull())
+            icon.addPixmap(QPixmap::fromImage(pixels));
     }
     window_->setWindowIcon(icon);
 }

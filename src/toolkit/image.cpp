@@ -97,7 +97,7 @@ private:
         const qreal density = source.density;
         if (!source.picture) {
             if (source.pixels.isNull())
-                source.pixels = builtInPixels(source.resource, density);
+                source.pixels = readers::readRawPicture(source.resource, density);
             const QRect shown = QRect(QPoint(0, 0), region) & source.pixels.rect();
             decoded_ = shown == source.pixels.rect() ? source.pixels : source.pixels.copy(shown);
             decoded_.setDevicePixelRatio(density);
@@ -120,20 +120,6 @@ private:
             show(std::move(*result), density);
     }
 
-public:
-    static QImage builtInPixels(const QString &resource, qreal density)
-    {
-        auto bytes = readers::readFileBytes(resource);
-        if (!bytes.ok())
-            return QImage();
-        auto pixels = readers::rawPictureFromBytes(bytes.value());
-        if (!pixels)
-            return QImage();
-        pixels->setDevicePixelRatio(density);
-        return std::move(*pixels);
-    }
-
-private:
     void show(BackgroundDecode::Result result, qreal density)
     {
         decoding_.reset();
@@ -190,7 +176,7 @@ void TImage::setBuiltInPicture(const QString &resource, const QString &resource2
     // The 1x pixels are read now (they give the picture's size), the 2x
     // ones only if a dense screen draws them.
     std::vector<PicturePane::Source> sources;
-    QImage pixels = PicturePane::builtInPixels(resource, 1.0);
+    QImage pixels = readers::readRawPicture(resource);
     if (!pixels.isNull()) {
         sources.push_back({std::nullopt, 1.0, std::move(pixels), resource});
         sources.push_back({std::nullopt, 2.0, QImage(), resource2x});

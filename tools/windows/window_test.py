@@ -193,6 +193,17 @@ def compare(linux, windows):
     check(catalogue.mean_difference(question, PANEL) > 3, "the chosen entry's picture appears in place of the blank panel")
 
 
+def name_the_file(window, path, what):
+    """Types a file's name into the Windows save dialog and waits for it."""
+    # The name field has the focus with the proposed name, not selected;
+    # a classic edit field knows no Ctrl+A.
+    window.desktop.run("xdotool", "key", "End", "shift+Home")
+    window.desktop.run("xdotool", "type", "--delay", "50", windows_path(path))
+    time.sleep(0.5)
+    window.desktop.run("xdotool", "key", "Return")
+    wait_for(f"{what} saved to {path}", lambda: os.path.exists(path), timeout=20)
+
+
 def beside_the_window(window, shots, folder, add_the_printer, printout):
     """The context menu, a step back, a walk saved as text and printed, on the
     Windows program at the catalogue screen that walk() left it on."""
@@ -215,13 +226,7 @@ def beside_the_window(window, shots, folder, add_the_printer, printout):
     window.keys("ctrl+s")
     time.sleep(3.0)
     window.desktop.screenshot(os.path.join(shots, "windows-save-dialog.png"))
-    # The name field has the focus with the proposed name, not selected;
-    # a classic edit field knows no Ctrl+A.
-    window.desktop.run("xdotool", "key", "End", "shift+Home")
-    window.desktop.run("xdotool", "type", "--delay", "50", windows_path(saved))
-    time.sleep(0.5)
-    window.desktop.run("xdotool", "key", "Return")
-    wait_for("the walk saved to " + saved, lambda: os.path.exists(saved), timeout=20)
+    name_the_file(window, saved, "the walk")
     with open(saved, encoding="utf-8") as text:
         walk = text.read()
     print(walk)
@@ -276,11 +281,7 @@ def pdf_without_printer(window, shots, folder, expected):
     # «Сохранить PDF…» is the default button; the file dialog follows.
     window.desktop.run("xdotool", "key", "Return")
     time.sleep(3.0)
-    window.desktop.run("xdotool", "key", "End", "shift+Home")
-    window.desktop.run("xdotool", "type", "--delay", "50", windows_path(saved))
-    time.sleep(0.5)
-    window.desktop.run("xdotool", "key", "Return")
-    wait_for("the PDF saved to " + saved, lambda: os.path.exists(saved), timeout=20)
+    name_the_file(window, saved, "the PDF")
     text = subprocess.run(["pdftotext", "-enc", "UTF-8", saved, "-"], check=True, capture_output=True,
                           text=True).stdout
     check("Ход решения" in text and answers(text) == expected,
