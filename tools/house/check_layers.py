@@ -14,10 +14,11 @@ MAY_USE = {
     "toolkit": {"toolkit", "readers"},
     "questionnaire": {"questionnaire"},
     "catalogue": {"catalogue"},
+    "model": {"model"},
     "reference": {"reference", "catalogue", "questionnaire", "readers"},
-    "training": {"training", "questionnaire", "readers"},
+    "training": {"training", "questionnaire", "readers", "model"},
     "app": {"app", "toolkit", "questionnaire", "catalogue", "readers"},
-    "gui": {"gui", "app", "toolkit", "questionnaire", "catalogue", "readers", "reference", "training"},
+    "gui": {"gui", "app", "toolkit", "questionnaire", "catalogue", "readers", "reference", "training", "model"},
     ".": {"app", "toolkit", "gui", "training"},  # main.cpp
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^/"]+)/[^"]+"', re.M)
