@@ -67,7 +67,7 @@ test)
     fetch_decoder_source
     cmake --workflow --preset fuzz
     fuzz/make_corpora.sh build-fuzz/corpora
-    for target in text picture stems problems; do
+    for target in text picture stems problems model; do
         mkdir -p "build-fuzz/corpora/$target-found"
         # The inputs that once broke a reader are run first, every time.
         build-fuzz/fuzz/fuzz_$target -max_total_time="${FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=2048 \

@@ -6,7 +6,7 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-$here/corpora}
-mkdir -p "$out/text" "$out/picture" "$out/stems" "$out/problems"
+mkdir -p "$out/text" "$out/picture" "$out/stems" "$out/problems" "$out/model"
 
 # Texts: the first byte is the fuzz target's capacity step.
 printf '\377plain' > "$out/text/plain"
@@ -24,6 +24,16 @@ cp "$here/../content/ZADACHI/"*.txt "$out/problems/"
 printf 'Задача: Т\nУсловие: У\nОтвет: Да. А\nОтвет: Да. Б\nРекомендация: Применить стандарты группы 4.1.\nРешение: Р\n' \
     > "$out/problems/short"
 printf '\322\340\344\340\367\340: \322\r\n\316\362\342\345\362: \304\340\r\n' > "$out/problems/cp1251"
+
+# Models: every «Было:» and «Стало:» line of the descriptions.
+grep -h 'Было:' "$here/../content/STANDART/"*.txt | head -200 | {
+    n=0
+    while IFS= read -r line; do
+        n=$((n + 1))
+        printf '%s' "$line" > "$out/model/line-$n"
+    done
+}
+printf 'П(т) -> В1 и В2; (В1 + Ф) <- -> П2(маг) против П(маг): слова' > "$out/model/signs"
 
 # Pictures.
 p="$out/picture"

@@ -35,6 +35,9 @@ if(CMAKE_CROSSCOMPILING)
   add_executable(orvanta-problems IMPORTED)
   set_target_properties(orvanta-problems PROPERTIES
     IMPORTED_LOCATION "${ORVANTA_HOST_TOOLS_DIR}/tools/problems/orvanta-problems")
+  add_executable(orvanta-models IMPORTED)
+  set_target_properties(orvanta-models PROPERTIES
+    IMPORTED_LOCATION "${ORVANTA_HOST_TOOLS_DIR}/tools/models/orvanta-models")
 
   # Tests run under Wine, which keeps their printed report from CTest.
   set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tools/windows/wine-test.sh)

@@ -22,8 +22,7 @@ bool sameElement(const Element &student, const Element &key)
     switch (key.kind) {
     case Element::Kind::Field:
         return (key.fieldKind.isEmpty() || student.fieldKind.isEmpty() || key.fieldKind == student.fieldKind)
-            && (key.number == 0 || student.number == 0 || key.number == student.number)
-            && key.primes == student.primes;
+            && (key.number == 0 || student.number == 0 || key.number == student.number) && key.primes == student.primes;
     case Element::Kind::Group:
         return sorted(key.parts) == sorted(student.parts);
     case Element::Kind::Substance:
@@ -37,11 +36,7 @@ bool sameElement(const Element &student, const Element &key)
 struct Side {
     const Model &model;
     QList<bool> used;
-    explicit Side(const Model &m)
-        : model(m)
-        , used(m.links.size(), false)
-    {
-    }
+    explicit Side(const Model &m) : model(m), used(m.links.size(), false) {}
     const Element &from(int i) const { return model.elements[model.links[i].from]; }
     const Element &to(int i) const { return model.elements[model.links[i].to]; }
     LinkKind kind(int i) const { return model.links[i].kind; }
@@ -74,7 +69,8 @@ QStringList compareWithKey(const Model &student, const Model &key)
     pair([&](int i, int j) { return ends(i, j) && s.kind(j) == k.kind(i); }, [](int, int) {});
     pair([&](int i, int j) { return ends(i, j); },
          [&](int i, int j) {
-             differences << QStringLiteral("в ключе связь %1 %2: %3").arg(s.text(j), linkWord(k.kind(i)), linkSign(k.kind(i)));
+             differences
+                 << QStringLiteral("в ключе связь %1 %2: %3").arg(s.text(j), linkWord(k.kind(i)), linkSign(k.kind(i)));
          });
     pair(
         [&](int i, int j) {
@@ -85,8 +81,7 @@ QStringList compareWithKey(const Model &student, const Model &key)
         });
     pair(
         [&](int i, int j) {
-            return s.kind(j) == k.kind(i)
-                && (sameElement(s.from(j), k.from(i)) != sameElement(s.to(j), k.to(i)))
+            return s.kind(j) == k.kind(i) && (sameElement(s.from(j), k.from(i)) != sameElement(s.to(j), k.to(i)))
                 && s.from(j).kind == k.from(i).kind && s.to(j).kind == k.to(i).kind;
         },
         [&](int i, int j) {

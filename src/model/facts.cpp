@@ -80,8 +80,8 @@ Facts factsOf(const Model &m)
         f.completeReason = QStringLiteral("В модели одно вещество, инструмента нет: веполь неполный");
     else
         f.completeReason = QStringLiteral("Поле не действует через одно вещество на другое: веполь неполный");
-    f.harmfulReason = f.harmful ? QStringLiteral("Связь %1 вредная").arg(harm)
-                                : QStringLiteral("Вредных связей (~>) в модели нет");
+    f.harmfulReason
+        = f.harmful ? QStringLiteral("Связь %1 вредная").arg(harm) : QStringLiteral("Вредных связей (~>) в модели нет");
     f.ferromagneticReason = f.ferromagnetic
         ? QStringLiteral("%1 — ферромагнитное вещество").arg(ferro.join(QStringLiteral(", ")))
         : QStringLiteral("Ферромагнитных веществ (Ф) в модели нет");

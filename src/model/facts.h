@@ -34,6 +34,7 @@ Facts factsOf(const Model &model);
 // The question entries whose answer a model decides: whether the Su-Field
 // is complete, whether it has a harmful link, whether it has ferromagnetic
 // substances.
+inline constexpr int MeasurementQuestion = 1; // decided by the task, not the model
 inline constexpr int CompletenessQuestion = 6;
 inline constexpr int HarmQuestion = 9;
 inline constexpr int FerromagneticQuestion = 15;

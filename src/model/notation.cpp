@@ -10,18 +10,15 @@ QString ReadError::toString() const { return QStringLiteral("Позиция %1: 
 namespace {
 
 const QStringList FieldKinds = {
-    QStringLiteral("мех"), QStringLiteral("ак"),   QStringLiteral("т"),    QStringLiteral("хим"), QStringLiteral("эл"),
-    QStringLiteral("маг"), QStringLiteral("св"),   QStringLiteral("макс"), QStringLiteral("мин"),
+    QStringLiteral("мех"), QStringLiteral("ак"), QStringLiteral("т"),    QStringLiteral("хим"), QStringLiteral("эл"),
+    QStringLiteral("маг"), QStringLiteral("св"), QStringLiteral("макс"), QStringLiteral("мин"),
 };
 
 bool isPrime(QChar c) { return c == u'\'' || c == u'’' || c == u'′' || c == u'ʹ'; }
 
 class Reader {
 public:
-    explicit Reader(QStringView text)
-        : s_(text)
-    {
-    }
+    explicit Reader(QStringView text) : s_(text) {}
 
     ModelRead read()
     {
@@ -161,8 +158,9 @@ private:
                 while (at(i_) == u' ')
                     ++i_;
                 if (!substanceAt(i_))
-                    fail(i_, QStringLiteral("в скобках сразу за веществом пишут добавку, как В1(В3); пояснение "
-                                            "словами — после пробела: В1 (деталь)"));
+                    fail(i_,
+                         QStringLiteral("в скобках сразу за веществом пишут добавку, как В1(В3); пояснение "
+                                        "словами — после пробела: В1 (деталь)"));
                 e.parts << substance().id;
                 while (at(i_) == u' ')
                     ++i_;
@@ -197,8 +195,9 @@ private:
             if (at(i_) != u')')
                 fail(open, QStringLiteral("вид поля пишут в скобках сразу за П: П(мех), П(т), П(эл), П(маг)…"));
             if (!FieldKinds.contains(kind))
-                fail(start, QStringLiteral("неизвестный вид поля «%1»; известны: %2")
-                                .arg(kind, FieldKinds.join(QStringLiteral(", "))));
+                fail(start,
+                     QStringLiteral("неизвестный вид поля «%1»; известны: %2")
+                         .arg(kind, FieldKinds.join(QStringLiteral(", "))));
             ++i_;
             e.fieldKind = kind;
         }
@@ -307,7 +306,7 @@ private:
                 break;
             else if (depth == 0 && c != u'-' && arrowAt(i_) && arrowAt(i_)->first != LinkKind::Against)
                 fail(start, what);
-            else if (depth == 0 && c == u'-' && at(i_ + 1) == u'>')
+            else if (depth == 0 && (c == u'>' || c == u'→'))
                 fail(start, what);
             ++i_;
         }
@@ -419,10 +418,10 @@ ModelRead readModel(QStringView text) { return Reader(text).read(); }
 
 QList<ModelText> findModels(QStringView text)
 {
-    static const QRegularExpression keyword(
-        QStringLiteral(R"((Было|Стало)(?:\s*\((\d+(?:\.\d+)*)\.?\))?:)"));
+    static const QRegularExpression keyword(QStringLiteral(R"((Было|Стало)(?:\s*\((\d+(?:\.\d+)*)\.?\))?:)"));
     QList<ModelText> found;
     qsizetype from = 0;
+    qsizetype quotedUntil = -1; // the closing quote of a model quoted in the text
     while (from < text.size()) {
         const QRegularExpressionMatch m = keyword.match(text, from);
         if (!m.hasMatch())
@@ -432,7 +431,9 @@ QList<ModelText> findModels(QStringView text)
         model.standard = m.captured(2);
         model.start = int(m.capturedEnd(0));
         const qsizetype at = m.capturedStart(0);
-        const QChar quote = at > 0 && text[at - 1] == u'«' ? u'»' : QChar();
+        if (at > 0 && text[at - 1] == u'«')
+            quotedUntil = text.indexOf(u'»', at);
+        const QChar quote = at < quotedUntil ? u'»' : QChar();
         // «Было:» named, not written: no model follows.
         if (quote != QChar() && model.start < text.size() && text[model.start] == quote) {
             from = model.start;
@@ -444,6 +445,8 @@ QList<ModelText> findModels(QStringView text)
             if (next.hasMatch() && next.captured(1) == u"Стало" && next.capturedStart(0) < end)
                 end = next.capturedStart(0);
         }
+        while (model.start < end && text[model.start].isSpace())
+            ++model.start;
         model.text = text.mid(model.start, end - model.start).toString();
         // The full stop and blanks before «Стало» are not the model's.
         while (!model.text.isEmpty() && (model.text.back().isSpace() || model.text.back() == u'.'))
@@ -451,6 +454,38 @@ QList<ModelText> findModels(QStringView text)
         found << model;
         from = std::max(end, m.capturedEnd(0));
     }
+    return found;
+}
+
+QStringList alternatives(QStringView text)
+{
+    QStringList found;
+    int depth = 0;
+    qsizetype from = 0;
+    const auto take = [&](qsizetype to) {
+        QString part = text.mid(from, to - from).toString().trimmed();
+        while (!part.isEmpty() && (part.back() == u',' || part.back() == u';'))
+            part = part.chopped(1).trimmed();
+        if (!part.isEmpty())
+            found << part;
+    };
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const QChar c = text[k];
+        if (c == u'(' || c == u'«')
+            ++depth;
+        else if ((c == u')' || c == u'»') && depth > 0)
+            --depth;
+        else if (depth == 0 && k > 0 && text[k - 1].isSpace()) {
+            for (const QStringView word : {QStringView(u"или"), QStringView(u"либо")}) {
+                if (text.mid(k, word.size()) == word
+                    && (k + word.size() >= text.size() || text[k + word.size()].isSpace())) {
+                    take(k);
+                    from = k + word.size();
+                }
+            }
+        }
+    }
+    take(text.size());
     return found;
 }
 

@@ -53,6 +53,10 @@ struct ModelText {
 // keyword follows «.
 QList<ModelText> findModels(QStringView text);
 
+// A model text cut at its «или» and «либо»: the alternatives a standard's
+// model names («П -> В2 - -> В1 или неполный веполь В1»).
+QStringList alternatives(QStringView text);
+
 // The models of a text read: each with its error placed in the whole text.
 struct ChangeRead {
     std::optional<Model> before;

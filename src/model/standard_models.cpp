@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/standard_models.h"
 
+#include "model/comparison.h"
 #include "model/facts.h"
 #include "model/notation.h"
 
@@ -30,13 +31,20 @@ StandardModel standardModelOf(const QStringList &lines)
         if (lines[i].startsWith(QStringLiteral("Пример")))
             break;
         for (const ModelText &found : findModels(lines[i])) {
-            const ModelRead read = readModel(found.text);
-            if (!read.ok())
+            QList<Model> models;
+            for (const QString &alternative : alternatives(found.text)) {
+                const ModelRead read = readModel(alternative);
+                if (read.ok() && !read.model.isEmpty())
+                    models << read.model;
+            }
+            if (models.isEmpty())
                 continue;
-            if (found.after && !standard.after)
-                standard.after = read.model;
-            else if (!found.after && !standard.before)
-                standard.before = read.model;
+            if (found.after && !standard.after) {
+                standard.after = models.first();
+            } else if (!found.after && !standard.before) {
+                standard.before = models.first();
+                standard.beforeAlternatives = models;
+            }
         }
     }
     return standard;
@@ -80,17 +88,36 @@ int score(const Facts &student, const Facts &key, QStringList &reasons)
 
 } // namespace
 
-QList<Suggestion> suggestStandards(const Model &student, const QList<StandardModel> &standards, int limit)
+QList<Suggestion> suggestStandards(const Model &student, const QList<StandardModel> &standards, int limit,
+                                   std::optional<bool> measurement)
 {
     const Facts facts = factsOf(student);
     QList<Suggestion> suggestions;
     for (const StandardModel &standard : standards) {
-        if (!standard.before)
+        std::optional<Suggestion> best;
+        for (const Model &before : standard.beforeAlternatives) {
+            Suggestion s{standard.number, standard.title, 0, {}};
+            s.score = score(facts, factsOf(before), s.reasons);
+            // The very model of the standard, in other words or order.
+            const qsizetype differences = compareWithKey(student, before).size();
+            if (differences == 0) {
+                s.score += 3;
+                s.reasons.prepend(QStringLiteral("та же модель"));
+            } else if (differences <= 2) {
+                s.score += 1;
+            }
+            if (!best || s.score > best->score)
+                best = s;
+        }
+        if (!best)
             continue;
-        Suggestion s{standard.number, standard.title, 0, {}};
-        s.score = score(facts, factsOf(*standard.before), s.reasons);
-        if (s.score > 0)
-            suggestions << s;
+        const bool measuring = standard.number.startsWith(QStringLiteral("4."));
+        if (measurement)
+            best->score += measuring == *measurement ? 2 : -6;
+        else if (measuring && !facts.measuring)
+            best->score -= 2;
+        if (best->score > 0)
+            suggestions << *best;
     }
     const auto version = [](const QString &number) {
         QList<int> parts;
@@ -126,7 +153,7 @@ struct Change {
 bool hasNew(const Model &before, const Model &after, bool fields)
 {
     return std::any_of(after.elements.begin(), after.elements.end(), [&](const Element &e) {
-        if (e.isField() != fields)
+        if (e.isField() != fields || (!fields && e.ferromagnetic()))
             return false;
         const QStringList ids = e.kind == Element::Kind::Group ? e.parts : QStringList{e.id};
         return std::any_of(ids.begin(), ids.end(), [&](const QString &id) {
@@ -200,7 +227,8 @@ QStringList checkChange(const Model &before, const Model &after, const StandardM
          QStringLiteral("%1 присоединяет добавку снаружи, как (В1 + В3), а в «Стало» ее нет"));
     need(wanted.insufficiencyRemoved, made.insufficiencyRemoved,
          QStringLiteral("%1 делает действие достаточным, а в «Стало» осталась связь «- ->»"));
-    need(wanted.counterField, made.counterField, QStringLiteral("%1 вводит встречное поле («против»), а в «Стало» его нет"));
+    need(wanted.counterField, made.counterField,
+         QStringLiteral("%1 вводит встречное поле («против»), а в «Стало» его нет"));
     return missing;
 }
 

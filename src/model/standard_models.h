@@ -17,8 +17,9 @@ namespace orvanta::model {
 struct StandardModel {
     QString number; // "1.2.1"
     QString title;
-    std::optional<Model> before;
+    std::optional<Model> before; // the first of its alternatives
     std::optional<Model> after;
+    QList<Model> beforeAlternatives; // all of them, the first included
 };
 
 // From the lines of a description; the number is empty when the first line
@@ -36,9 +37,12 @@ struct Suggestion {
 
 // The standards whose «Было» models fit the student's model by structure
 // (complete or not, a harmful or insufficient link, ferromagnetic
-// substances, a field leaving the model, the kinds of fields), best first;
-// at most `limit`, only those that fit at all.
-QList<Suggestion> suggestStandards(const Model &student, const QList<StandardModel> &standards, int limit = 10);
+// substances, a field leaving the model, the kinds of fields, the same
+// model as the standard's), best first; at most `limit`, only those that
+// fit at all. Whether the task is one of measurement comes from the walk's
+// first answer, when given: class 4 is for measurement only.
+QList<Suggestion> suggestStandards(const Model &student, const QList<StandardModel> &standards, int limit = 10,
+                                   std::optional<bool> measurement = std::nullopt);
 
 // Whether a student's change from `before` to `after` is one the standard
 // makes: each thing the standard's own «Было» → «Стало» does that the

@@ -45,8 +45,8 @@ int main(int argc, char **argv)
                 ++models;
                 const ModelRead read = readModel(text.text);
                 if (print)
-                    QTextStream(stdout) << QFileInfo(path).fileName() << ':' << n + 1 << (text.after ? " Стало: " : " Было: ")
-                                        << read.model.toString() << '\n';
+                    QTextStream(stdout) << QFileInfo(path).fileName() << ':' << n + 1
+                                        << (text.after ? " Стало: " : " Было: ") << read.model.toString() << '\n';
                 if (!read.ok()) {
                     ReadError error = *read.error;
                     error.position += text.start;
