@@ -2,13 +2,16 @@
 #include "gui/companions.h"
 
 #include "app/form12.h"
+#include "catalogue/catalogue_entries.h"
 #include "catalogue/named_entries.h"
+#include "gui/model_window.h"
 #include "gui/printing.h"
 #include "gui/reference_window.h"
 #include "gui/trainer_window.h"
 #include "gui/walk_document.h"
 #include "gui/walk_record.h"
 #include "gui/walk_window.h"
+#include "reference/reference_pack.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,7 +89,8 @@ Companions::Companions(TForm12 &form, QObject *parent)
       print_(newAction(this, QStringLiteral("Печать хода решения…"), QKeySequence(Qt::CTRL | Qt::Key_P))),
       showReference_(newAction(this, QStringLiteral("Справочник стандартов"), QKeySequence(Qt::CTRL | Qt::Key_F))),
       questionHelp_(newAction(this, QStringLiteral("Справка к вопросу"), QKeySequence(Qt::Key_F1))),
-      showTrainer_(newAction(this, QStringLiteral("Тренажёр"), QKeySequence(Qt::CTRL | Qt::Key_T)))
+      showTrainer_(newAction(this, QStringLiteral("Тренажёр"), QKeySequence(Qt::CTRL | Qt::Key_T))),
+      showModel_(newAction(this, QStringLiteral("Модель задачи"), QKeySequence(Qt::CTRL | Qt::Key_M)))
 {
     form_.widget()->addActions(actions());
     connect(showWalk_, &QAction::triggered, this, &Companions::openWalkWindow);
@@ -97,6 +101,7 @@ Companions::Companions(TForm12 &form, QObject *parent)
     connect(showReference_, &QAction::triggered, this, &Companions::openReference);
     connect(questionHelp_, &QAction::triggered, this, &Companions::openQuestionHelp);
     connect(showTrainer_, &QAction::triggered, this, &Companions::openTrainer);
+    connect(showModel_, &QAction::triggered, this, &Companions::openModelWindow);
     connect(&form_.events(), &WindowEvents::viewChanged, this, &Companions::update);
     connect(record_, &WalkRecord::changed, this, &Companions::update);
     qApp->installEventFilter(this);
@@ -109,11 +114,12 @@ Companions::~Companions()
     delete walkWindow_;
     delete referenceWindow_;
     delete trainerWindow_;
+    delete modelWindow_;
 }
 
 QList<QAction *> Companions::actions() const
 {
-    return {showWalk_, stepBack_, copy_, save_, print_, showReference_, questionHelp_, showTrainer_};
+    return {showWalk_, stepBack_, copy_, save_, print_, showReference_, questionHelp_, showTrainer_, showModel_};
 }
 
 void Companions::update()
@@ -134,7 +140,18 @@ void Companions::update()
         where = QStringLiteral("Общая информация");
         break;
     }
-    form_.StatusBar1.setSimpleText(where + QStringLiteral(" · ") + MenuHint);
+    // The walk's answers held against the student's model: a difference
+    // is said where the student looks, instead of the menu's hint.
+    QList<model::AnsweredQuestion> answered;
+    for (const WalkStep &step : walk.steps)
+        answered << model::AnsweredQuestion{step.asked.question, step.yes};
+    modelDesk_.setWalk(answered);
+    const QString differs = modelDesk_.firstDisagreement();
+    form_.StatusBar1.setSimpleText(where + QStringLiteral(" · ") + (differs.isEmpty() ? MenuHint : differs));
+    if (modelWindow_) {
+        modelWindow_->refresh();
+        modelWindow_->setCatalogueAvailable(view.atRecommendation());
+    }
     stepBack_->setEnabled(view.screen != Screen::Info && !walk.steps.isEmpty());
     const bool something = !record_->toHandIn().isEmpty();
     copy_->setEnabled(something);
@@ -235,6 +252,35 @@ void Companions::openTrainer()
     trainerWindow_->show();
     trainerWindow_->raise();
     trainerWindow_->activateWindow();
+}
+
+// The standards' own models are read when the window is first opened,
+// from the descriptions the catalogue shows.
+void Companions::openModelWindow()
+{
+    if (!modelWindow_) {
+        QList<model::StandardModel> standards;
+        for (const ReferenceText &text : readReferenceTexts()) {
+            if (!text.code.isEmpty())
+                standards << model::standardModelOf(text.lines);
+        }
+        modelDesk_.setStandards(standards);
+        modelWindow_ = new ModelWindow(modelDesk_);
+        besideTheMainWindow(*modelWindow_);
+        modelWindow_->addWindowActions({stepBack_, showWalk_, showReference_, showTrainer_});
+        modelWindow_->openInReference = [this](const QString &code) { reference().showStandard(code); };
+        modelWindow_->openInCatalogue = [this](const QString &code) {
+            const int entry = entryOfCode(code);
+            if (entry >= 0 && form_.view().atRecommendation())
+                form_.chooseEntry(catalogueEntries().at(entry));
+        };
+        connect(modelWindow_, &ModelWindow::modelChanged, this, &Companions::update);
+        placeBeside(*modelWindow_, *form_.widget());
+    }
+    update();
+    modelWindow_->show();
+    modelWindow_->raise();
+    modelWindow_->activateWindow();
 }
 
 void Companions::copyWalk()

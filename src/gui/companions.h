@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/model_desk.h"
+
 #include <QObject>
 
 class QAction;
@@ -10,6 +12,7 @@ class QWidget;
 namespace orvanta {
 
 class TForm12;
+class ModelWindow;
 class ReferenceWindow;
 class TrainerWindow;
 class WalkRecord;
@@ -37,12 +40,16 @@ public:
     QAction *referenceAction() const { return showReference_; }
     QAction *questionHelpAction() const { return questionHelp_; }
     QAction *trainerAction() const { return showTrainer_; }
+    QAction *modelAction() const { return showModel_; }
 
     WalkRecord &record() const { return *record_; }
     // The walk window and the reference, once opened.
     WalkWindow *walkWindow() const { return walkWindow_; }
     ReferenceWindow *referenceWindow() const { return referenceWindow_; }
     TrainerWindow *trainerWindow() const { return trainerWindow_; }
+    ModelWindow *modelWindow() const { return modelWindow_; }
+    // The student's model and what it says, kept while the window is closed.
+    model::ModelDesk &modelDesk() { return modelDesk_; }
 
     // The menu as it would open over this widget of the window.
     QMenu *menuFor(QWidget *under);
@@ -61,6 +68,7 @@ private:
     void openReference();
     void openQuestionHelp();
     void openTrainer();
+    void openModelWindow();
     void stepBackNow();
     void copyWalk();
     void askAndSaveWalk();
@@ -73,6 +81,8 @@ private:
     WalkWindow *walkWindow_ = nullptr; // owned; built when first opened
     ReferenceWindow *referenceWindow_ = nullptr; // owned; built when first opened
     TrainerWindow *trainerWindow_ = nullptr; // owned; built when first opened
+    ModelWindow *modelWindow_ = nullptr; // owned; built when first opened
+    model::ModelDesk modelDesk_;
     QAction *showWalk_;
     QAction *stepBack_;
     QAction *copy_;
@@ -81,6 +91,7 @@ private:
     QAction *showReference_;
     QAction *questionHelp_;
     QAction *showTrainer_;
+    QAction *showModel_;
 };
 
 // Where a window of `size` (its frame included) goes beside the main
