@@ -5,6 +5,7 @@
 #include "catalogue/named_entries.h"
 #include "gui/printing.h"
 #include "gui/reference_window.h"
+#include "gui/saving.h"
 #include "gui/trainer_window.h"
 #include "gui/walk_document.h"
 #include "gui/walk_record.h"
@@ -16,12 +17,9 @@
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QStandardPaths>
 
 namespace orvanta {
 
@@ -99,6 +97,7 @@ Companions::Companions(TForm12 &form, QObject *parent)
     connect(showTrainer_, &QAction::triggered, this, &Companions::openTrainer);
     connect(&form_.events(), &WindowEvents::viewChanged, this, &Companions::update);
     connect(record_, &WalkRecord::changed, this, &Companions::update);
+    connect(&SaveNotices::instance(), &SaveNotices::saved, this, &Companions::tellSaved);
     qApp->installEventFilter(this);
     update();
 }
@@ -134,7 +133,12 @@ void Companions::update()
         where = QStringLiteral("Общая информация");
         break;
     }
-    form_.StatusBar1.setSimpleText(where + QStringLiteral(" · ") + MenuHint);
+    // A file saved is named until the step changes.
+    if (where != savedWhere_)
+        savedTo_.clear();
+    savedWhere_ = where;
+    const QString note = savedTo_.isEmpty() ? MenuHint : QStringLiteral("Сохранено: ") + savedTo_;
+    form_.StatusBar1.setSimpleText(where + QStringLiteral(" · ") + note);
     stepBack_->setEnabled(view.screen != Screen::Info && !walk.steps.isEmpty());
     const bool something = !record_->toHandIn().isEmpty();
     copy_->setEnabled(something);
@@ -243,32 +247,31 @@ void Companions::copyWalk()
     QGuiApplication::clipboard()->setText(document.plainText());
 }
 
+QWidget *Companions::dialogParent() const
+{
+    return QApplication::activeWindow() ? QApplication::activeWindow() : form_.widget();
+}
+
 bool Companions::saveWalk(const QString &path)
 {
     const WalkDocument document(record_->toHandIn(), QDateTime::currentDateTime(), programVersion());
     const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
-    const QString failure = writeWholeFile(path, pdf ? document.pdf() : document.plainText().toUtf8());
-    if (failure.isEmpty())
-        return true;
-    QMessageBox::warning(QApplication::activeWindow() ? QApplication::activeWindow() : form_.widget(),
-                         QStringLiteral("Орванта"), failure);
-    return false;
+    return saveWhole(dialogParent(), path, pdf ? document.pdf() : document.plainText().toUtf8());
 }
 
 void Companions::askAndSaveWalk()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString chosenFilter;
-    const QString path
-        = QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Сохранить ход решения"),
-                                       QDir(folder).filePath(QStringLiteral("Ход решения.txt")),
-                                       QStringLiteral("Текст (*.txt);;PDF (*.pdf)"), &chosenFilter);
-    if (path.isEmpty())
-        return;
-    QString withSuffix = path;
-    if (!path.contains(u'.'))
-        withSuffix += chosenFilter.contains(QStringLiteral("pdf")) ? QStringLiteral(".pdf") : QStringLiteral(".txt");
-    saveWalk(withSuffix);
+    const WalkDocument document(record_->toHandIn(), QDateTime::currentDateTime(), programVersion());
+    askAndSave(
+        dialogParent(),
+        {QStringLiteral("Сохранить ход решения"), QStringLiteral("Ход решения"), {FileKind::Text, FileKind::Pdf}},
+        [&](FileKind kind) { return kind == FileKind::Pdf ? document.pdf() : document.plainText().toUtf8(); });
+}
+
+void Companions::tellSaved(const QString &path)
+{
+    savedTo_ = QDir::toNativeSeparators(path);
+    update();
 }
 
 void Companions::printWalk()
