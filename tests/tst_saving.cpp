@@ -48,6 +48,24 @@ struct Walk {
     QString status() const { return form.StatusBar1.SimpleText(); }
 };
 
+// The shipped content pack as the current folder, where the reference
+// reads its texts, with reports collected, while the object lives.
+struct InShippedContent {
+    QString previous = QDir::currentPath();
+    QStringList reports;
+
+    InShippedContent()
+    {
+        QDir::setCurrent(QStringLiteral(ORVANTA_CONTENT_DIR));
+        tk::Application().setReportHook([this](const QString &text) { reports.append(text); });
+    }
+    ~InShippedContent()
+    {
+        tk::Application().setReportHook({});
+        QDir::setCurrent(previous);
+    }
+};
+
 QByteArray bytesOf(const QString &path)
 {
     QFile file(path);
@@ -174,7 +192,8 @@ void SavingTest::walkSavedWhereAsked()
 
     QCOMPARE(script.saveDialogs.first().folder, documents_);
     QCOMPARE(script.saveDialogs.first().name, QStringLiteral("Ход решения.txt"));
-    QCOMPARE(script.saveDialogs.first().filters, QStringList({QStringLiteral("Текст (*.txt)"), QStringLiteral("PDF (*.pdf)")}));
+    QCOMPARE(script.saveDialogs.first().filters,
+             QStringList({QStringLiteral("Текст (*.txt)"), QStringLiteral("PDF (*.pdf)")}));
     QCOMPARE(script.messages, QStringList());
     if (existing.isEmpty()) {
         QCOMPARE(script.questions, QStringList());
@@ -299,10 +318,7 @@ void SavingTest::referenceSavesPdf()
     QFETCH(int, what);
     QFETCH(QString, offered);
     QFETCH(bool, diskFull);
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(QStringLiteral(ORVANTA_CONTENT_DIR)));
-    QStringList reports;
-    tk::Application().setReportHook([&](const QString &text) { reports.append(text); });
+    InShippedContent content;
     {
         ReferenceWindow window;
         window.showStandard(QStringLiteral("1.1.2"));
@@ -320,10 +336,10 @@ void SavingTest::referenceSavesPdf()
         script.setNextSavePath(typed);
         script.setNextAnswer(QMessageBox::Yes);
         QAction *action = button->menu()->actions().at(what);
-        if (diskFull)
-            QVERIFY(fixtures::underFileSizeLimit(3, [&] { action->trigger(); }));
-        else
+        if (!diskFull)
             action->trigger();
+        else if (!fixtures::underFileSizeLimit(3, [&] { action->trigger(); }))
+            QSKIP("a full disk is simulated by a file size limit, Linux's");
 
         QCOMPARE(script.saveDialogs.size(), 1);
         QCOMPARE(script.saveDialogs.first().folder, documents_);
@@ -343,9 +359,7 @@ void SavingTest::referenceSavesPdf()
         }
         QCOMPARE(contents(dir.path()), QStringList{QFileInfo(path).fileName()});
     }
-    tk::Application().setReportHook({});
-    QDir::setCurrent(previous);
-    QCOMPARE(reports, QStringList());
+    QCOMPARE(content.reports, QStringList());
 }
 
 QTEST_MAIN(SavingTest)

@@ -55,7 +55,10 @@ bool notAllowed(int error) { return error == EACCES || error == EPERM || error =
 
 const QString LeftAsItWas = QStringLiteral("Файл не записан; если он уже был, он остался прежним.");
 
-QString noRoom(const QString &name) { return QStringLiteral("Не хватило места на диске: %1.\n").arg(name) + LeftAsItWas; }
+QString noRoom(const QString &name)
+{
+    return QStringLiteral("Не хватило места на диске: %1.\n").arg(name) + LeftAsItWas;
+}
 
 // Why a file could not be opened for writing, from what is on the disk
 // and the system's error: Qt's own words would be English.
@@ -67,9 +70,11 @@ QString whyNotOpened(const QString &path, int error)
     if (file.isDir())
         return QStringLiteral("На месте файла %1 — папка: ничего не записано.").arg(name);
     if (!folder.exists())
-        return QStringLiteral("Нет папки %1: файл %2 не записан.").arg(QDir::toNativeSeparators(folder.filePath()), name);
+        return QStringLiteral("Нет папки %1: файл %2 не записан.")
+            .arg(QDir::toNativeSeparators(folder.filePath()), name);
     if (!folder.isDir())
-        return QStringLiteral("%1 — не папка: файл %2 не записан.").arg(QDir::toNativeSeparators(folder.filePath()), name);
+        return QStringLiteral("%1 — не папка: файл %2 не записан.")
+            .arg(QDir::toNativeSeparators(folder.filePath()), name);
     if (notAllowed(error) || (file.exists() && !file.isWritable()) || !folder.isWritable())
         return QStringLiteral("Нет прав на запись: %1.\n").arg(name) + LeftAsItWas;
     if (diskFull(error))
@@ -126,8 +131,8 @@ QString askAndSave(QWidget *parent, const SaveRequest &request, const std::funct
     QStringList filters;
     for (FileKind kind : request.kinds)
         filters << filterOf(kind);
-    SaveDialogRequest dialog{request.title, saveFolder(),
-                             request.name + u'.' + suffixOf(request.kinds.constFirst()), filters, 0};
+    SaveDialogRequest dialog{request.title, saveFolder(), request.name + u'.' + suffixOf(request.kinds.constFirst()),
+                             filters, 0};
     for (;;) {
         const std::optional<SaveDialogAnswer> answer = dialogs::askSavePath(parent, dialog);
         if (!answer)
