@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -23,6 +24,16 @@ QString suffixOf(const QString &filter)
     return pattern.match(filter).captured(1);
 }
 
+// Qt 6.4's Russian texts leave out the type of a folder: the dialog's
+// «Тип» column would say "Folder".
+class RussianTypes : public QFileIconProvider {
+public:
+    QString type(const QFileInfo &info) const override
+    {
+        return info.isDir() && !info.isRoot() ? QStringLiteral("Папка") : QFileIconProvider::type(info);
+    }
+};
+
 QMessageBox::StandardButton escapeButton(QMessageBox::StandardButtons buttons)
 {
     if (buttons.testFlag(QMessageBox::Cancel))
@@ -38,7 +49,9 @@ namespace dialogs {
 
 std::optional<SaveDialogAnswer> askSavePath(QWidget *parent, const SaveDialogRequest &request)
 {
+    RussianTypes types;
     QFileDialog dialog(parent, request.title, request.folder);
+    dialog.setIconProvider(&types);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // Whether to replace a file that exists is asked by the caller, about
