@@ -14,6 +14,11 @@
 #include <cstdio>
 #include <jpeglib.h>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 using namespace orvanta;
 
 namespace fixtures {
@@ -131,6 +136,32 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
+}
+
+bool underFileSizeLimit(qint64 bytes, const std::function<void()> &work)
+{
+#ifdef Q_OS_LINUX
+    rlimit was{};
+    if (getrlimit(RLIMIT_FSIZE, &was) != 0)
+        return false;
+    rlimit limit = was;
+    limit.rlim_cur = rlim_t(bytes);
+    // Past the limit a write is cut short (or fails with EFBIG) instead of
+    // the process being ended by SIGXFSZ.
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+        std::signal(SIGXFSZ, handler);
+        return false;
+    }
+    work();
+    setrlimit(RLIMIT_FSIZE, &was);
+    std::signal(SIGXFSZ, handler);
+    return true;
+#else
+    Q_UNUSED(bytes);
+    Q_UNUSED(work);
+    return false;
+#endif
 }
 
 ContentFolder::ContentFolder() : previous_(QDir::currentPath())

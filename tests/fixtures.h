@@ -33,6 +33,11 @@ QByteArray cp1251(const QString &text);
 
 void writeFile(const QString &path, const QByteArray &bytes);
 
+// Runs `work` while no file may grow beyond `bytes`, as if the disk were
+// full there: a write past it is cut short. False, with nothing run, where
+// the limit cannot be set this way (Linux only).
+bool underFileSizeLimit(qint64 bytes, const std::function<void()> &work);
+
 // A temporary folder with STANDART and risunok that is the current
 // directory while the object lives.
 class ContentFolder {

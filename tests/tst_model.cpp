@@ -47,8 +47,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("chains"); // the model written back, without words
 
         QTest::newRow("complete") << u"П(мех) -> В2 (молоток) -> В1 (гвоздь)"_qs << u"П(мех) -> В2 -> В1"_qs;
-        QTest::newRow("harm beside") << u"П -> В2 -> В1, В2 ~> В1 (насечка мнет)"_qs
-                                     << u"П -> В2 -> В1, В2 ~> В1"_qs;
+        QTest::newRow("harm beside") << u"П -> В2 -> В1, В2 ~> В1 (насечка мнет)"_qs << u"П -> В2 -> В1, В2 ~> В1"_qs;
         QTest::newRow("insufficient") << u"П1 - -> В2 -> В1"_qs << u"П1 - -> В2 -> В1"_qs;
         QTest::newRow("insufficient written together") << u"П1 --> В1"_qs << u"П1 - -> В1"_qs;
         QTest::newRow("incomplete list") << u"В1, В2"_qs << u"В1, В2"_qs;
@@ -62,8 +61,8 @@ private Q_SLOTS:
         QTest::newRow("«и» between chains") << u"В2 -> В1 и В1 ~> В2"_qs << u"В2 -> В1 ~> В2"_qs;
         QTest::newRow("semicolon, small letters, Latin B") << u"п(т) -> в1; B2 ~> в1"_qs << u"П(т) -> В1, В2 ~> В1"_qs;
         QTest::newRow("remark after colon") << u"П(эл) -> В1: ток нагревает"_qs << u"П(эл) -> В1"_qs;
-        QTest::newRow("words between chains") << u"П -> В2 -> В1, а дальше по линии П(св) -> В1"_qs
-                                              << u"П -> В2 -> В1, П(св) -> В1"_qs;
+        QTest::newRow("words between chains")
+            << u"П -> В2 -> В1, а дальше по линии П(св) -> В1"_qs << u"П -> В2 -> В1, П(св) -> В1"_qs;
         QTest::newRow("words alone") << u"одна система выполняет функцию"_qs << QString();
     }
     void readsTheNotation()
@@ -80,9 +79,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("error");
 
-        QTest::newRow("empty") << u""_qs << u"Позиция 1: в модели нет ни вещества (В1, В2, Ф…), ни поля (П, П(мех)…)"_qs;
-        QTest::newRow("nothing after arrow") << u"П -> В2 ->"_qs
-                                             << u"Позиция 9: после «->» нужно вещество или поле"_qs;
+        QTest::newRow("empty") << u""_qs
+                               << u"Позиция 1: в модели нет ни вещества (В1, В2, Ф…), ни поля (П, П(мех)…)"_qs;
+        QTest::newRow("nothing after arrow") << u"П -> В2 ->"_qs << u"Позиция 9: после «->» нужно вещество или поле"_qs;
         QTest::newRow("arrow first") << u"-> В1"_qs << u"Позиция 1: перед стрелкой нужно вещество или поле"_qs;
         QTest::newRow("unknown field kind") << u"П(грав) -> В1"_qs
                                             << u"Позиция 3: неизвестный вид поля «грав»; известны: мех, ак, т, хим, "
@@ -90,9 +89,10 @@ private Q_SLOTS:
         QTest::newRow("field kind not closed") << u"П(мех -> В1"_qs
                                                << u"Позиция 2: вид поля пишут в скобках сразу за П: П(мех), П(т), "
                                                   u"П(эл), П(маг)…"_qs;
-        QTest::newRow("words right after a substance") << u"В2(молоток) -> В1"_qs
-                                                       << u"Позиция 4: в скобках сразу за веществом пишут добавку, "
-                                                          u"как В1(В3); пояснение словами — после пробела: В1 (деталь)"_qs;
+        QTest::newRow("words right after a substance")
+            << u"В2(молоток) -> В1"_qs
+            << u"Позиция 4: в скобках сразу за веществом пишут добавку, "
+               u"как В1(В3); пояснение словами — после пробела: В1 (деталь)"_qs;
         QTest::newRow("note not closed") << u"В2 (молоток -> В1"_qs
                                          << u"Позиция 4: не закрыта скобка пояснения: ожидалось «)»"_qs;
         QTest::newRow("group of one") << u"(В1 + ) -> В2"_qs
@@ -120,15 +120,16 @@ private Q_SLOTS:
 
         QTest::newRow("one line") << u"Было: П -> В2 - -> В1 (слабо). Стало: П -> В2 -> В1."_qs
                                   << QStringList{u"Было||П -> В2 - -> В1 (слабо)"_qs, u"Стало||П -> В2 -> В1"_qs};
-        QTest::newRow("in a solution") << u"Решено так. Было: В1, В2. Стало: П(эл) -> В2 -> В1; поток сам. Такие дела."_qs
-                                       << QStringList{u"Было||В1, В2"_qs, u"Стало||П(эл) -> В2 -> В1; поток сам"_qs};
+        QTest::newRow("in a solution")
+            << u"Решено так. Было: В1, В2. Стало: П(эл) -> В2 -> В1; поток сам. Такие дела."_qs
+            << QStringList{u"Было||В1, В2"_qs, u"Стало||П(эл) -> В2 -> В1; поток сам"_qs};
         QTest::newRow("standard named") << u"Было: П ~> В1. Стало (1.2.3): П ~> В3."_qs
                                         << QStringList{u"Было||П ~> В1"_qs, u"Стало|1.2.3|П ~> В3"_qs};
         QTest::newRow("inside quotes") << u"Запись «Было: В1. Стало: П -> В2 -> В1.» значит, что…"_qs
                                        << QStringList{u"Было||В1"_qs, u"Стало||П -> В2 -> В1"_qs};
         QTest::newRow("the keyword named") << u"запишите модель «Было:», затем ответьте"_qs << QStringList{};
-        QTest::newRow("full stop inside a note") << u"Было: П(т) (т. е. нагрев) -> В1. Дальше"_qs
-                                                 << QStringList{u"Было||П(т) (т. е. нагрев) -> В1"_qs};
+        QTest::newRow("full stop inside a note")
+            << u"Было: П(т) (т. е. нагрев) -> В1. Дальше"_qs << QStringList{u"Было||П(т) (т. е. нагрев) -> В1"_qs};
     }
     void findsModelsInText()
     {
@@ -148,13 +149,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ferromagnetic");
         QTest::addColumn<QString>("completeReason");
 
-        QTest::newRow("substance alone") << u"В1"_qs << false << false << false << u"В модели нет поля: веполь неполный"_qs;
+        QTest::newRow("substance alone") << u"В1"_qs << false << false << false
+                                         << u"В модели нет поля: веполь неполный"_qs;
         QTest::newRow("no tool") << u"П - -> В1"_qs << false << false << false
                                  << u"В модели одно вещество, инструмента нет: веполь неполный"_qs;
         QTest::newRow("needed interaction") << u"В1 <- -> В2"_qs << false << false << false
                                             << u"Взаимодействие В1 <- -> В2 нужно, но поля нет: веполь неполный"_qs;
-        QTest::newRow("field on both, no chain") << u"П(т) -> В1 и В2"_qs << false << false << false
-                                                 << u"Поле не действует через одно вещество на другое: веполь неполный"_qs;
+        QTest::newRow("field on both, no chain")
+            << u"П(т) -> В1 и В2"_qs << false << false << false
+            << u"Поле не действует через одно вещество на другое: веполь неполный"_qs;
         QTest::newRow("complete with harm") << u"П(мех) -> В2 -> В1, В2 ~> В1"_qs << true << true << false
                                             << u"В модели поле П(мех) действует через В2 на В1: веполь полный"_qs;
         QTest::newRow("second kind") << u"Ф1 -> П(маг) -> Ф2"_qs << true << false << true
@@ -176,8 +179,7 @@ private Q_SLOTS:
     {
         const Facts f = factsOf(read(u"П(мех) -> В2 -> В1, В2 ~> В1"_qs));
         QCOMPARE(disagreement(f, CompletenessQuestion, true), QString());
-        QCOMPARE(disagreement(f, HarmQuestion, false),
-                 u"Ответ «Нет» расходится с моделью: Связь В2 ~> В1 вредная."_qs);
+        QCOMPARE(disagreement(f, HarmQuestion, false), u"Ответ «Нет» расходится с моделью: Связь В2 ~> В1 вредная."_qs);
         QCOMPARE(disagreement(f, FerromagneticQuestion, true),
                  u"Ответ «Да» расходится с моделью: Ферромагнитных веществ (Ф) в модели нет."_qs);
         QCOMPARE(disagreement(f, 12, true), QString()); // a question the model does not decide
@@ -192,14 +194,15 @@ private Q_SLOTS:
         const QString key = u"П(т) -> В2 (спираль) -> В1 (вода), П(т) ~> В2"_qs;
         QTest::newRow("same in other words and order")
             << u"П(т) ~> В2 (нагреватель), П(т) -> В2 -> В1 (чайник)"_qs << key << QStringList{};
-        QTest::newRow("field number left open by the key") << u"П1(т) -> В2 -> В1, П1(т) ~> В2"_qs << key
-                                                           << QStringList{};
+        QTest::newRow("field number left open by the key")
+            << u"П1(т) -> В2 -> В1, П1(т) ~> В2"_qs << key << QStringList{};
         QTest::newRow("wrong link kind") << u"П(т) -> В2 -> В1, П(т) - -> В2"_qs << key
                                          << QStringList{u"в ключе связь П(т) - -> В2 вредная: ~>"_qs};
         QTest::newRow("missing field") << u"В2 -> В1"_qs << u"П(мех) -> В2 -> В1"_qs
                                        << QStringList{u"в модели нет связи П(мех) -> В2"_qs};
-        QTest::newRow("other field kind") << u"П(эл) -> В2 -> В1"_qs << u"П(мех) -> В2 -> В1"_qs
-                                          << QStringList{u"в ключе поле П(мех), а в модели П(эл) (связь П(мех) -> В2)"_qs};
+        QTest::newRow("other field kind")
+            << u"П(эл) -> В2 -> В1"_qs << u"П(мех) -> В2 -> В1"_qs
+            << QStringList{u"в ключе поле П(мех), а в модели П(эл) (связь П(мех) -> В2)"_qs};
         QTest::newRow("roles swapped") << u"П -> В1 -> В2"_qs << u"П -> В2 -> В1"_qs
                                        << QStringList{u"связь В1 -> В2 направлена наоборот: в ключе В2 -> В1"_qs,
                                                       u"в ключе вещество В2, а в модели В1 (связь П -> В2)"_qs};
@@ -263,9 +266,8 @@ private Q_SLOTS:
         QTest::newRow("1.2.1 with a third substance")
             << u"1.2.1"_qs << u"Было: П -> В2 -> В1, В2 ~> В1. Стало: П -> В2 -> В3 (прокладка) -> В1."_qs
             << QStringList{};
-        QTest::newRow("1.2.1 without one")
-            << u"1.2.1"_qs << u"Было: П -> В2 -> В1, В2 ~> В1. Стало: П -> В2 -> В1."_qs
-            << QStringList{u"1.2.1 вводит новое вещество, а в «Стало» его нет"_qs};
+        QTest::newRow("1.2.1 without one") << u"1.2.1"_qs << u"Было: П -> В2 -> В1, В2 ~> В1. Стало: П -> В2 -> В1."_qs
+                                           << QStringList{u"1.2.1 вводит новое вещество, а в «Стало» его нет"_qs};
         QTest::newRow("1.2.1 keeping the harm")
             << u"1.2.1"_qs << u"Было: П -> В2 -> В1, В2 ~> В1. Стало: П -> В2 -> В3 -> В1, В2 ~> В1."_qs
             << QStringList{u"1.2.1 устраняет вредную связь, а в «Стало» она осталась"_qs};
@@ -277,7 +279,8 @@ private Q_SLOTS:
         QTest::newRow("2.4.1 to a ferromagnetic tool")
             << u"2.4.1"_qs << u"Было: П(мех) -> В2 -> В1. Стало: П(маг) -> Ф -> В1."_qs << QStringList{};
         QTest::newRow("2.4.1 without Ф") << u"2.4.1"_qs << u"Было: П(мех) -> В2 -> В1. Стало: П(эл) -> В2 -> В1."_qs
-                                         << QStringList{u"2.4.1 переходит к ферромагнитному веществу, а в «Стало» нет Ф"_qs};
+                                         << QStringList{
+                                                u"2.4.1 переходит к ферромагнитному веществу, а в «Стало» нет Ф"_qs};
     }
     void changeAllowedByTheStandard()
     {

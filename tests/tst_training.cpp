@@ -5,6 +5,7 @@
 #include "app/form12.h"
 #include "catalogue/named_entries.h"
 #include "fixtures.h"
+#include "gui/dialogs.h"
 #include "gui/trainer_window.h"
 #include "gui/walk_record.h"
 #include "questionnaire/question_tree.h"
@@ -15,6 +16,7 @@
 #include "training/results.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
@@ -370,6 +372,58 @@ private Q_SLOTS:
         QVERIFY2(trainer.notice()->text().contains(QStringLiteral("Сохранить результат не удалось")),
                  qPrintable(trainer.notice()->text()));
         QCOMPARE(trainer.problemList()->item(0)->text(), QStringLiteral("1. Чайник — не решалась"));
+    }
+
+    void forgettingIsAsked_data()
+    {
+        QTest::addColumn<int>("answer"); // none: the box closed
+        QTest::addColumn<bool>("folder"); // the results' place is taken by a folder
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("«Нет» keeps the results") << int(QMessageBox::No) << false << "1 из 2 шагов"
+                                                 << "";
+        QTest::newRow("closed, they are kept") << int(QMessageBox::NoButton) << false << "1 из 2 шагов"
+                                               << "";
+        QTest::newRow("«Да» forgets them") << int(QMessageBox::Yes) << false << "не решалась"
+                                           << "";
+        QTest::newRow("a file that cannot be removed") << int(QMessageBox::Yes) << true << "не решалась"
+                                                       << "Файл результатов не удалось удалить.";
+    }
+
+    // «Забыть результаты…» asks first; only «Да» forgets, and a file that
+    // stays is said so.
+    void forgettingIsAsked()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, folder);
+        QFETCH(QString, shown);
+        QFETCH(QString, told);
+        const fixtures::ContentFolder content;
+        withKettle(content);
+        QTemporaryDir data;
+        const QString path = data.filePath(QStringLiteral("training.ini"));
+        if (folder)
+            QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+        else
+            QVERIFY(Results(path).record(readProblem(utf8(Kettle), QStringLiteral("01.txt")).problem, Score{1, 2}));
+        TForm12 form;
+        WalkRecord record(form.events());
+        TrainerWindow trainer(record, readProblemSet(QStringLiteral("ZADACHI")), Results(path));
+        QPushButton *forget = nullptr;
+        for (QPushButton *button : trainer.findChildren<QPushButton *>()) {
+            if (button->text() == QStringLiteral("Забыть результаты…"))
+                forget = button;
+        }
+        QVERIFY(forget);
+
+        DialogScript script;
+        if (answer != QMessageBox::NoButton)
+            script.setNextAnswer(QMessageBox::StandardButton(answer));
+        forget->click();
+        QCOMPARE(script.questions, QStringList{QStringLiteral("Забыть результаты всех задач?")});
+        QCOMPARE(script.messages, told.isEmpty() ? QStringList() : QStringList{told});
+        QCOMPARE(trainer.problemList()->item(0)->text(), QStringLiteral("1. Чайник — ") + shown);
+        QCOMPARE(QFileInfo::exists(path), folder || shown != QStringLiteral("не решалась"));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "fixtures.h"
 #include "gui/companions.h"
 #include "gui/reference_window.h"
+#include "gui/saving.h"
 #include "gui/translations.h"
 #include "gui/walk_document.h"
 #include "gui/walk_record.h"
@@ -382,7 +383,7 @@ void WalkTest::menuEntries()
                           QStringLiteral("Сохранить ход решения…\tCtrl+S (off)"),
                           QStringLiteral("Печать хода решения…\tCtrl+P (off)"),
                           QStringLiteral("Справочник стандартов\tCtrl+F"), QStringLiteral("Справка к вопросу\tF1"),
-                          QStringLiteral("Тренажёр\tCtrl+T")}));
+                          QStringLiteral("Тренажёр\tCtrl+T"), QStringLiteral("Модель задачи\tCtrl+M")}));
     delete menu;
     QCOMPARE(s.form.StatusBar1.SimpleText(),
              QStringLiteral("Вопрос 1 · Правая кнопка мыши или Shift+F10 — ход решения, шаг назад…"));
@@ -487,6 +488,8 @@ void WalkTest::writeFailures_data()
     QTest::newRow("read-only file") << "read-only";
     QTest::newRow("a folder in the file's place") << "directory";
     QTest::newRow("a file in the folder's place") << "file as folder";
+    QTest::newRow("a full disk") << "full";
+    QTest::newRow("a folder even root may not write") << "proc";
 }
 
 // A file that cannot be written gives a message naming it, and nothing
@@ -504,17 +507,33 @@ void WalkTest::writeFailures()
         QFile::setPermissions(path, QFile::ReadOwner);
     } else if (kind == u"directory") {
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ход.txt")));
-    } else {
+    } else if (kind == u"file as folder") {
         QVERIFY(writeWholeFile(path, "before").isEmpty());
         path += QStringLiteral("/ход.txt");
+    } else if (kind == u"full") {
+        QVERIFY(writeWholeFile(path, "before").isEmpty());
+    } else {
+#ifndef Q_OS_LINUX
+        QSKIP("a folder under /proc is Linux's");
+#endif
+        path = QStringLiteral("/proc/self/ход.txt");
     }
-    const QString failure = writeWholeFile(path, "after");
+    QString failure;
+    if (kind == u"full") {
+        // The disk fills after three bytes.
+        if (!fixtures::underFileSizeLimit(3, [&] { failure = writeWholeFile(path, "after, longer than the room"); }))
+            QSKIP("a full disk is simulated by a file size limit, Linux's");
+    } else {
+        failure = writeWholeFile(path, "after");
+    }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // Root writes into a read-only folder all the same.
     if (kind == u"read-only" && failure.isEmpty() && QFileInfo(path).isWritable())
         QSKIP("this user may write where the permissions say no");
     QVERIFY2(failure.contains(QDir::toNativeSeparators(path)), qPrintable(failure));
-    if (kind == u"read-only") {
+    if (kind == u"full")
+        QVERIFY2(failure.startsWith(QStringLiteral("Не хватило места на диске: ")), qPrintable(failure));
+    if (kind == u"read-only" || kind == u"full") {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("before"));

@@ -7,6 +7,7 @@
 #include "gui/model_window.h"
 #include "gui/printing.h"
 #include "gui/reference_window.h"
+#include "gui/saving.h"
 #include "gui/trainer_window.h"
 #include "gui/walk_document.h"
 #include "gui/walk_record.h"
@@ -19,12 +20,9 @@
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QStandardPaths>
 
 namespace orvanta {
 
@@ -104,6 +102,7 @@ Companions::Companions(TForm12 &form, QObject *parent)
     connect(showModel_, &QAction::triggered, this, &Companions::openModelWindow);
     connect(&form_.events(), &WindowEvents::viewChanged, this, &Companions::update);
     connect(record_, &WalkRecord::changed, this, &Companions::update);
+    connect(&SaveNotices::instance(), &SaveNotices::saved, this, &Companions::tellSaved);
     qApp->installEventFilter(this);
     update();
 }
@@ -147,7 +146,14 @@ void Companions::update()
         answered << model::AnsweredQuestion{step.asked.question, step.yes};
     modelDesk_.setWalk(answered);
     const QString differs = modelDesk_.firstDisagreement();
-    form_.StatusBar1.setSimpleText(where + QStringLiteral(" · ") + (differs.isEmpty() ? MenuHint : differs));
+    // A file saved is named until the step changes.
+    if (where != savedWhere_)
+        savedTo_.clear();
+    savedWhere_ = where;
+    QString note = differs.isEmpty() ? MenuHint : differs;
+    if (!savedTo_.isEmpty())
+        note = QStringLiteral("Сохранено: ") + savedTo_;
+    form_.StatusBar1.setSimpleText(where + QStringLiteral(" · ") + note);
     if (modelWindow_) {
         modelWindow_->refresh();
         modelWindow_->setCatalogueAvailable(view.atRecommendation());
@@ -289,32 +295,31 @@ void Companions::copyWalk()
     QGuiApplication::clipboard()->setText(document.plainText());
 }
 
+QWidget *Companions::dialogParent() const
+{
+    return QApplication::activeWindow() ? QApplication::activeWindow() : form_.widget();
+}
+
 bool Companions::saveWalk(const QString &path)
 {
     const WalkDocument document(record_->toHandIn(), QDateTime::currentDateTime(), programVersion());
     const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
-    const QString failure = writeWholeFile(path, pdf ? document.pdf() : document.plainText().toUtf8());
-    if (failure.isEmpty())
-        return true;
-    QMessageBox::warning(QApplication::activeWindow() ? QApplication::activeWindow() : form_.widget(),
-                         QStringLiteral("Орванта"), failure);
-    return false;
+    return saveWhole(dialogParent(), path, pdf ? document.pdf() : document.plainText().toUtf8());
 }
 
 void Companions::askAndSaveWalk()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString chosenFilter;
-    const QString path
-        = QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Сохранить ход решения"),
-                                       QDir(folder).filePath(QStringLiteral("Ход решения.txt")),
-                                       QStringLiteral("Текст (*.txt);;PDF (*.pdf)"), &chosenFilter);
-    if (path.isEmpty())
-        return;
-    QString withSuffix = path;
-    if (!path.contains(u'.'))
-        withSuffix += chosenFilter.contains(QStringLiteral("pdf")) ? QStringLiteral(".pdf") : QStringLiteral(".txt");
-    saveWalk(withSuffix);
+    const WalkDocument document(record_->toHandIn(), QDateTime::currentDateTime(), programVersion());
+    askAndSave(
+        dialogParent(),
+        {QStringLiteral("Сохранить ход решения"), QStringLiteral("Ход решения"), {FileKind::Text, FileKind::Pdf}},
+        [&](FileKind kind) { return kind == FileKind::Pdf ? document.pdf() : document.plainText().toUtf8(); });
+}
+
+void Companions::tellSaved(const QString &path)
+{
+    savedTo_ = QDir::toNativeSeparators(path);
+    update();
 }
 
 void Companions::printWalk()

@@ -55,7 +55,8 @@ public:
     QMenu *menuFor(QWidget *under);
 
     // Saves the walk to hand in as text (.txt) or PDF (.pdf) without
-    // asking; on failure shows why and returns false.
+    // asking; on failure shows why and returns false. Ctrl+S asks where
+    // (askAndSave); the status line names the file saved.
     bool saveWalk(const QString &path);
 
 protected:
@@ -72,6 +73,8 @@ private:
     void stepBackNow();
     void copyWalk();
     void askAndSaveWalk();
+    void tellSaved(const QString &path);
+    QWidget *dialogParent() const;
     void printWalk();
     void replay(const QList<bool> &answers);
     void showMenu(QWidget *under, const QPoint &globalPos, bool byKeyboard);
@@ -92,6 +95,8 @@ private:
     QAction *questionHelp_;
     QAction *showTrainer_;
     QAction *showModel_;
+    QString savedTo_; // the file last saved, while the step it was saved at lasts
+    QString savedWhere_;
 };
 
 // Where a window of `size` (its frame included) goes beside the main

@@ -54,8 +54,7 @@ QPainterPath wave(QPointF from, QPointF to, qreal amplitude)
 
 } // namespace
 
-ModelCanvas::ModelCanvas(const QString &name, QWidget *parent)
-    : QWidget(parent)
+ModelCanvas::ModelCanvas(const QString &name, QWidget *parent) : QWidget(parent)
 {
     setAccessibleName(name);
     setFocusPolicy(Qt::NoFocus);

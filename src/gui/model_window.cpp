@@ -21,10 +21,10 @@ namespace orvanta {
 namespace {
 
 const QStringList Elements = {
-    QStringLiteral("В1"),     QStringLiteral("В2"),    QStringLiteral("В3"),     QStringLiteral("В4"),
-    QStringLiteral("В1'"),    QStringLiteral("Ф"),     QStringLiteral("П"),      QStringLiteral("П(мех)"),
-    QStringLiteral("П(т)"),   QStringLiteral("П(эл)"), QStringLiteral("П(маг)"), QStringLiteral("П(хим)"),
-    QStringLiteral("П(ак)"),  QStringLiteral("П(св)"),
+    QStringLiteral("В1"),    QStringLiteral("В2"),    QStringLiteral("В3"),     QStringLiteral("В4"),
+    QStringLiteral("В1'"),   QStringLiteral("Ф"),     QStringLiteral("П"),      QStringLiteral("П(мех)"),
+    QStringLiteral("П(т)"),  QStringLiteral("П(эл)"), QStringLiteral("П(маг)"), QStringLiteral("П(хим)"),
+    QStringLiteral("П(ак)"), QStringLiteral("П(св)"),
 };
 
 struct LinkChoice {
@@ -51,26 +51,14 @@ QLabel *wrapping(QLabel *label)
 } // namespace
 
 ModelWindow::ModelWindow(model::ModelDesk &desk, QWidget *parent)
-    : QWidget(parent, Qt::Window)
-    , desk_(desk)
-    , before_(new QLineEdit)
-    , after_(new QLineEdit)
-    , standard_(new QLineEdit)
-    , firstElement_(new QComboBox)
-    , firstNote_(new QLineEdit)
-    , linkKind_(new QComboBox)
-    , secondElement_(new QComboBox)
-    , secondNote_(new QLineEdit)
-    , beforeCanvas_(new ModelCanvas(QStringLiteral("Рисунок модели «Было»")))
-    , afterCanvas_(new ModelCanvas(QStringLiteral("Рисунок модели «Стало»")))
-    , error_(wrapping(new QLabel))
-    , facts_(wrapping(new QLabel))
-    , disagreements_(wrapping(new QLabel))
-    , suggestions_(new QListWidget)
-    , openReference_(new QPushButton(QStringLiteral("Открыть в справочнике")))
-    , openCatalogue_(new QPushButton(QStringLiteral("Открыть в каталоге")))
-    , change_(wrapping(new QLabel))
-    , notice_(new SpokenNotice)
+    : QWidget(parent, Qt::Window), desk_(desk), before_(new QLineEdit), after_(new QLineEdit), standard_(new QLineEdit),
+      firstElement_(new QComboBox), firstNote_(new QLineEdit), linkKind_(new QComboBox), secondElement_(new QComboBox),
+      secondNote_(new QLineEdit), beforeCanvas_(new ModelCanvas(QStringLiteral("Рисунок модели «Было»"))),
+      afterCanvas_(new ModelCanvas(QStringLiteral("Рисунок модели «Стало»"))), error_(wrapping(new QLabel)),
+      facts_(wrapping(new QLabel)), disagreements_(wrapping(new QLabel)), suggestions_(new QListWidget),
+      openReference_(new QPushButton(QStringLiteral("Открыть в справочнике"))),
+      openCatalogue_(new QPushButton(QStringLiteral("Открыть в каталоге"))), change_(wrapping(new QLabel)),
+      notice_(new SpokenNotice)
 {
     setWindowTitle(QStringLiteral("Модель задачи — Орванта"));
 
@@ -232,13 +220,12 @@ void ModelWindow::refresh()
     before_->setAccessibleDescription(v.error.isEmpty() ? v.spoken : v.error);
 
     if (v.suggestions != shown_.suggestions) {
-        const QString current = suggestions_->currentItem()
-            ? suggestions_->currentItem()->data(Qt::UserRole).toString()
-            : QString();
+        const QString current
+            = suggestions_->currentItem() ? suggestions_->currentItem()->data(Qt::UserRole).toString() : QString();
         suggestions_->clear();
         for (const model::Suggestion &s : v.suggestions) {
-            auto *item = new QListWidgetItem(QStringLiteral("%1 %2 — %3")
-                                                 .arg(s.number, s.title, s.reasons.join(QStringLiteral(", "))));
+            auto *item = new QListWidgetItem(
+                QStringLiteral("%1 %2 — %3").arg(s.number, s.title, s.reasons.join(QStringLiteral(", "))));
             item->setData(Qt::UserRole, s.number);
             suggestions_->addItem(item);
             if (s.number == current)

@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/printing.h"
 
+#include "gui/dialogs.h"
 #include "gui/print_module.h"
-#include "gui/walk_document.h"
+#include "gui/saving.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLibrary>
-#include <QMessageBox>
 #include <QPdfWriter>
-#include <QPushButton>
-#include <QStandardPaths>
 
 namespace orvanta {
 
@@ -58,33 +55,23 @@ bool printDialogNeedsPrinter(QLibrary &module)
 void offerPdfInstead(QWidget *parent, const QString &title, const QString &documentName,
                      const std::function<void(QPagedPaintDevice &)> &print)
 {
-    QMessageBox question(QMessageBox::Question, title,
-                         QStringLiteral("В системе не установлено ни одного принтера. Сохранить в PDF?"),
-                         QMessageBox::NoButton, parent);
-    QPushButton *save = question.addButton(QStringLiteral("Сохранить PDF…"), QMessageBox::AcceptRole);
-    question.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
-    question.setDefaultButton(save);
-    question.exec();
-    if (question.clickedButton() != save)
+    const auto answer = dialogs::ask(
+        parent, title, QStringLiteral("В системе не установлено ни одного принтера. Сохранить в PDF?"),
+        QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save,
+        {{QMessageBox::Save, QStringLiteral("Сохранить PDF…")}, {QMessageBox::Cancel, QStringLiteral("Отмена")}});
+    if (answer != QMessageBox::Save)
         return;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = QFileDialog::getSaveFileName(
-        parent, title, QDir(folder).filePath(documentName + QStringLiteral(".pdf")), QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(documentName);
-        writer.setResolution(300);
-        print(writer);
-    }
-    const QString failure = writeWholeFile(path, buffer.data());
-    if (!failure.isEmpty())
-        QMessageBox::warning(parent, QStringLiteral("Орванта"), failure);
+    askAndSave(parent, {title, documentName, {FileKind::Pdf}}, [&](FileKind) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setTitle(documentName);
+            writer.setResolution(300);
+            print(writer);
+        }
+        return buffer.data();
+    });
 }
 
 } // namespace

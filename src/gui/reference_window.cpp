@@ -2,6 +2,7 @@
 #include "gui/reference_window.h"
 
 #include "gui/printing.h"
+#include "gui/saving.h"
 
 #include "app/picture_words.h"
 #include "catalogue/catalogue_entries.h"
@@ -19,7 +20,6 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -753,15 +753,10 @@ void ReferenceWindow::saveCardPdf()
     const QString code = shownCode();
     if (code.isEmpty())
         return;
-    const QString path
-        = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить карточку как PDF"),
-                                       QStringLiteral("стандарт-%1.pdf").arg(code), QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty())
-        return;
     const ReferenceText &text = texts_.at(entryOfCode(code));
-    auto document = standardCardDocument(text, cardPictures(text.entry));
-    if (!saveAsPdf(*document, path))
-        tk::Application().ShowException(QStringLiteral("Cannot open file ") + path);
+    askAndSave(this,
+               {QStringLiteral("Сохранить карточку как PDF"), QStringLiteral("стандарт-%1").arg(code), {FileKind::Pdf}},
+               [&](FileKind) { return pdfOnA4(*standardCardDocument(text, cardPictures(text.entry))); });
 }
 
 void ReferenceWindow::printList()
@@ -773,13 +768,8 @@ void ReferenceWindow::printList()
 
 void ReferenceWindow::saveListPdf()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить список как PDF"),
-                                                      QStringLiteral("стандарты.pdf"), QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty())
-        return;
-    auto document = entryListDocument();
-    if (!saveAsPdf(*document, path))
-        tk::Application().ShowException(QStringLiteral("Cannot open file ") + path);
+    askAndSave(this, {QStringLiteral("Сохранить список как PDF"), QStringLiteral("стандарты"), {FileKind::Pdf}},
+               [](FileKind) { return pdfOnA4(*entryListDocument()); });
 }
 
 } // namespace orvanta

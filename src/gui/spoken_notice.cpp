@@ -10,10 +10,7 @@ namespace {
 
 class SpokenNoticeAccessible : public QAccessibleWidget {
 public:
-    explicit SpokenNoticeAccessible(QWidget *widget)
-        : QAccessibleWidget(widget, QAccessible::Notification)
-    {
-    }
+    explicit SpokenNoticeAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -32,8 +29,7 @@ QAccessibleInterface *spokenNoticeAccessible(const QString &key, QObject *object
 
 } // namespace
 
-SpokenNotice::SpokenNotice(QWidget *parent)
-    : QLabel(parent)
+SpokenNotice::SpokenNotice(QWidget *parent) : QLabel(parent)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(spokenNoticeAccessible);

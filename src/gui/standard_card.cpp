@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/standard_card.h"
 
-#include "gui/walk_document.h"
+#include "gui/saving.h"
 
 #include "readers/picture_file.h"
 #include "readers/picture_twin.h"
@@ -134,7 +134,7 @@ void printOnA4(QTextDocument &document, QPagedPaintDevice &device)
     document.print(&device);
 }
 
-bool saveAsPdf(QTextDocument &document, const QString &path)
+QByteArray pdfOnA4(QTextDocument &document)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -143,7 +143,12 @@ bool saveAsPdf(QTextDocument &document, const QString &path)
         writer.setResolution(1200);
         printOnA4(document, writer);
     }
-    return writeWholeFile(path, buffer.data()).isEmpty();
+    return buffer.data();
+}
+
+bool saveAsPdf(QTextDocument &document, const QString &path)
+{
+    return writeWholeFile(path, pdfOnA4(document)).isEmpty();
 }
 
 } // namespace orvanta

@@ -30,6 +30,9 @@ QList<QImage> cardPictures(int entry, QStringList *failures = nullptr);
 // PDF writer.
 void printOnA4(QTextDocument &document, QPagedPaintDevice &device);
 
+// The document as an A4 PDF, in memory.
+QByteArray pdfOnA4(QTextDocument &document);
+
 // Saves a document as an A4 PDF file, whole or not at all; false when the
 // file cannot be written.
 bool saveAsPdf(QTextDocument &document, const QString &path);

@@ -2,6 +2,7 @@
 #include "gui/trainer_window.h"
 
 #include "catalogue/named_entries.h"
+#include "gui/dialogs.h"
 #include "gui/walk_record.h"
 #include "questionnaire/question_tree.h"
 
@@ -11,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -347,12 +347,12 @@ void TrainerWindow::goOnOwnWay()
 
 void TrainerWindow::forgetResults()
 {
-    const auto answer
-        = QMessageBox::question(this, QStringLiteral("Тренажёр"), QStringLiteral("Забыть результаты всех задач?"));
+    const auto answer = dialogs::ask(this, QStringLiteral("Тренажёр"), QStringLiteral("Забыть результаты всех задач?"),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer != QMessageBox::Yes)
         return;
     if (!results_.clear())
-        QMessageBox::warning(this, QStringLiteral("Тренажёр"), QStringLiteral("Файл результатов не удалось удалить."));
+        dialogs::tell(this, QStringLiteral("Тренажёр"), QStringLiteral("Файл результатов не удалось удалить."));
     refreshResults();
     render();
 }

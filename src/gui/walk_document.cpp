@@ -6,12 +6,10 @@
 #include "questionnaire/question_tree.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFont>
 #include <QLocale>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace orvanta {
@@ -102,16 +100,6 @@ QByteArray WalkDocument::pdf() const
         print(&writer);
     }
     return buffer.data();
-}
-
-QString writeWholeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return QStringLiteral("Не удалось записать файл «%1»: %2.")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
-    }
-    return {};
 }
 
 } // namespace orvanta

@@ -32,9 +32,4 @@ private:
     QString version_;
 };
 
-// Writes the bytes to the file whole, or not at all: a folder gone, a
-// read-only file or a full disk leave what was there. Empty on success,
-// otherwise what went wrong, naming the file.
-QString writeWholeFile(const QString &path, const QByteArray &bytes);
-
 } // namespace orvanta

@@ -58,9 +58,9 @@ QString modelInWords(const Model &model)
     for (const Link &l : model.links) {
         // An element is named with its words the first time only.
         const auto name = [&](int i) {
-            const QString n = told[i] ? (model.elements[i].isField() ? QStringLiteral("поле ") : QString())
-                    + model.elements[i].id
-                                      : named(model.elements[i]);
+            const QString n = told[i]
+                ? (model.elements[i].isField() ? QStringLiteral("поле ") : QString()) + model.elements[i].id
+                : named(model.elements[i]);
             told[i] = true;
             return n;
         };
@@ -96,10 +96,7 @@ QString ModelDeskView::toString() const
     return parts.join(QStringLiteral(" | "));
 }
 
-ModelDesk::ModelDesk(QList<StandardModel> standards)
-    : standards_(std::move(standards))
-{
-}
+ModelDesk::ModelDesk(QList<StandardModel> standards) : standards_(std::move(standards)) {}
 
 void ModelDesk::setBefore(const QString &text) { beforeText_ = text; }
 void ModelDesk::setAfter(const QString &text) { afterText_ = text; }
@@ -150,9 +147,8 @@ ModelDeskView ModelDesk::view() const
     for (int step = 0; step < walk_.size(); ++step) {
         const QString differs = disagreement(facts, walk_[step].question, walk_[step].yes);
         if (!differs.isEmpty())
-            v.disagreements << QStringLiteral("Вопрос %1 (%2): %3")
-                                   .arg(step + 1)
-                                   .arg(questionName(walk_[step].question), differs);
+            v.disagreements
+                << QStringLiteral("Вопрос %1 (%2): %3").arg(step + 1).arg(questionName(walk_[step].question), differs);
     }
     // The first question tells a measuring task from a changing one.
     std::optional<bool> measurement;
@@ -170,8 +166,8 @@ ModelDeskView ModelDesk::view() const
         if (it == standards_.end())
             v.changeMissing << QStringLiteral("стандарта %1 нет в каталоге").arg(standard_);
         else if (!it->before || !it->after)
-            v.changeMissing << QStringLiteral("у стандарта %1 модель описана словами: проверьте по описанию")
-                                   .arg(standard_);
+            v.changeMissing
+                << QStringLiteral("у стандарта %1 модель описана словами: проверьте по описанию").arg(standard_);
         else
             v.changeMissing = checkChange(*was, *is, *it);
     }

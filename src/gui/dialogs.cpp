@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/dialogs.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileIconProvider>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace orvanta {
+
+namespace {
+
+DialogScript *script = nullptr;
+
+// "txt" of «Текст (*.txt)».
+QString suffixOf(const QString &filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    return pattern.match(filter).captured(1);
+}
+
+// Qt 6.4's Russian texts leave out the type of a folder: the dialog's
+// «Тип» column would say "Folder".
+class RussianTypes : public QFileIconProvider {
+public:
+    QString type(const QFileInfo &info) const override
+    {
+        return info.isDir() && !info.isRoot() ? QStringLiteral("Папка") : QFileIconProvider::type(info);
+    }
+};
+
+QMessageBox::StandardButton escapeButton(QMessageBox::StandardButtons buttons)
+{
+    if (buttons.testFlag(QMessageBox::Cancel))
+        return QMessageBox::Cancel;
+    if (buttons.testFlag(QMessageBox::No))
+        return QMessageBox::No;
+    return QMessageBox::NoButton;
+}
+
+} // namespace
+
+namespace dialogs {
+
+std::optional<SaveDialogAnswer> askSavePath(QWidget *parent, const SaveDialogRequest &request)
+{
+    RussianTypes types;
+    QFileDialog dialog(parent, request.title, request.folder);
+    dialog.setIconProvider(&types);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // Whether to replace a file that exists is asked by the caller, about
+    // the name the file will have, and through this seam.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilters(request.filters);
+    // A name typed without a suffix gets the chosen filter's, before the
+    // dialog hands it over (a folder's dot does not count).
+    const auto useFilter = [&dialog, &request](int index) {
+        const QString filter = request.filters.value(index);
+        dialog.selectNameFilter(filter);
+        dialog.setDefaultSuffix(suffixOf(filter));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString &filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    useFilter(request.filter);
+    dialog.selectFile(QDir(request.folder).filePath(request.name));
+
+    if (script) {
+        script->saveDialogs.append(request);
+        if (script->paths_.isEmpty())
+            return std::nullopt;
+        const auto [typed, filter] = script->paths_.takeFirst();
+        if (typed.isEmpty())
+            return std::nullopt;
+        useFilter(filter);
+        // Typed into the name field, as a person would: selectFile() would
+        // take a whole path in a folder that does not exist for a name
+        // relative to the dialog's folder.
+        if (auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(typed);
+        else
+            dialog.selectFile(typed);
+        // What pressing «Сохранить» does: the dialog's own checks, its
+        // suffix; a folder typed is opened instead of accepted.
+        static_cast<QDialog &>(dialog).accept();
+        if (dialog.result() != QDialog::Accepted)
+            return std::nullopt;
+    } else if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty())
+        return std::nullopt;
+    return SaveDialogAnswer{files.constFirst(), std::max(0, int(request.filters.indexOf(dialog.selectedNameFilter())))};
+}
+
+QMessageBox::StandardButton ask(QWidget *parent, const QString &title, const QString &text,
+                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton byDefault,
+                                const QList<std::pair<QMessageBox::StandardButton, QString>> &words)
+{
+    if (script) {
+        script->questions.append(text);
+        if (script->answers_.isEmpty())
+            return escapeButton(buttons);
+        return script->answers_.takeFirst();
+    }
+    QMessageBox box(QMessageBox::Question, title, text, buttons, parent);
+    box.setDefaultButton(byDefault);
+    for (const auto &[button, word] : words) {
+        if (QAbstractButton *shown = box.button(button))
+            shown->setText(word);
+    }
+    return QMessageBox::StandardButton(box.exec());
+}
+
+void tell(QWidget *parent, const QString &title, const QString &text)
+{
+    if (script) {
+        script->messages.append(text);
+        return;
+    }
+    QMessageBox::warning(parent, title, text);
+}
+
+} // namespace dialogs
+
+DialogScript::DialogScript()
+{
+    Q_ASSERT(!script);
+    script = this;
+}
+
+DialogScript::~DialogScript() { script = nullptr; }
+
+void DialogScript::setNextSavePath(const QString &typed, int filter) { paths_.append({typed, filter}); }
+
+void DialogScript::setNextAnswer(QMessageBox::StandardButton answer) { answers_.append(answer); }
+
+} // namespace orvanta
