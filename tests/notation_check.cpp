@@ -102,9 +102,9 @@ QRegularExpressionMatch leftEnd(const QString &line, qsizetype to)
 
 void checkLinks(const QString &line, int n, QStringList &faults)
 {
-    static const QRegularExpression arrow(QStringLiteral("- ->|[-~<>=⇒→]*[<>~⇒→][-~<>=⇒→]*"));
+    static const QRegularExpression arrow(QStringLiteral("<- ->|- ->|[-~<>=⇒→]*[<>~⇒→][-~<>=⇒→]*"));
     static const QStringList allowed{QStringLiteral("->"), QStringLiteral("- ->"), QStringLiteral("~>"),
-                                     QStringLiteral("<->")};
+                                     QStringLiteral("<->"), QStringLiteral("<- ->")};
     for (auto it = arrow.globalMatch(line); it.hasNext();) {
         const auto m = it.next();
         if (!allowed.contains(m.captured())) {
