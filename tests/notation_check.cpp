@@ -102,9 +102,9 @@ QRegularExpressionMatch leftEnd(const QString &line, qsizetype to)
 
 void checkLinks(const QString &line, int n, QStringList &faults)
 {
-    static const QRegularExpression arrow(QStringLiteral("- ->|[-~<>=⇒→]*[<>~⇒→][-~<>=⇒→]*"));
+    static const QRegularExpression arrow(QStringLiteral("<- ->|- ->|[-~<>=⇒→]*[<>~⇒→][-~<>=⇒→]*"));
     static const QStringList allowed{QStringLiteral("->"), QStringLiteral("- ->"), QStringLiteral("~>"),
-                                     QStringLiteral("<->")};
+                                     QStringLiteral("<->"), QStringLiteral("<- ->")};
     for (auto it = arrow.globalMatch(line); it.hasNext();) {
         const auto m = it.next();
         if (!allowed.contains(m.captured())) {
@@ -207,7 +207,12 @@ QString typographicTitle(const QString &catalogueTitle)
     QString title = catalogueTitle;
     title.replace(quoted, QStringLiteral("«\\1»"));
     title.replace(QStringLiteral(" - "), QStringLiteral(" — "));
-    return title.trimmed(); // 5.1.1.3's catalogue string ends in a blank nobody sees
+    title = title.trimmed(); // 5.1.1.3's catalogue string ends in a blank nobody sees
+    // The catalogue ends the titles of 5.1.1.1–5.1.1.9 with a point; a
+    // heading, like the other 75, does not.
+    if (title.endsWith(u'.'))
+        title.chop(1);
+    return title;
 }
 
 } // namespace notation

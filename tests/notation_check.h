@@ -16,7 +16,7 @@ QStringList notationFaults(const QStringList &lines);
 QStringList typographyFaults(const QStringList &lines);
 
 // The catalogue string as a description's heading writes it: «» for "",
-// an em dash for a spaced hyphen, no trailing blank.
+// an em dash for a spaced hyphen, no trailing blank or point.
 QString typographicTitle(const QString &catalogueTitle);
 
 } // namespace notation

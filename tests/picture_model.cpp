@@ -56,6 +56,8 @@ std::optional<std::pair<QString, bool>> arrowOf(const QString &kind)
         {QStringLiteral("<~"), {QStringLiteral("~>"), true}},
         {QStringLiteral("<->"), {QStringLiteral("<->"), false}},
         {QStringLiteral("interaction"), {QStringLiteral("<->"), false}},
+        {QStringLiteral("<-->"), {QStringLiteral("<- ->"), false}},
+        {QStringLiteral("needed"), {QStringLiteral("<- ->"), false}},
     };
     const auto it = kinds.find(kind);
     if (it == kinds.end())
@@ -65,7 +67,7 @@ std::optional<std::pair<QString, bool>> arrowOf(const QString &kind)
 
 QString linkText(QString from, const QString &arrow, QString to)
 {
-    if (arrow == u"<->" && to < from)
+    if ((arrow == u"<->" || arrow == u"<- ->") && to < from)
         std::swap(from, to);
     return from + u' ' + arrow + u' ' + to;
 }
@@ -175,7 +177,7 @@ Model readFormula(const QString &formula)
 {
     Model model;
     static const QRegularExpression symbol(SymbolPattern);
-    static const QRegularExpression arrow(QStringLiteral(" (- ->|->|~>|<->) "));
+    static const QRegularExpression arrow(QStringLiteral(" (<- ->|- ->|->|~>|<->) "));
     int at = 0;
     QString previous;
     QString pendingArrow;

@@ -11,8 +11,8 @@
 namespace picture_model {
 
 // Elements and directed links of one model, links written as in the texts:
-// "П -> В2", "В2 - -> В1", "В2 ~> В1", and "В1 <-> В3" with the two ends in
-// sorted order. A plain line is not part of a model and is left out.
+// "П -> В2", "В2 - -> В1", "В2 ~> В1", and "В1 <-> В3" or "В1 <- -> В2" with
+// the two ends in sorted order. A plain line is not part of a model and is left out.
 struct Model {
     QSet<QString> elements;
     QSet<QString> links;

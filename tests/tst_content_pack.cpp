@@ -230,6 +230,10 @@ void ContentPackTest::notationCheckFlags_data()
                                 << "";
     QTest::newRow("a sign explained") << "«- ->» — недостаточное действие; «<->» — взаимодействие."
                                       << "";
+    QTest::newRow("needed, no field") << "Было: В1 <- -> В2 (поля нет). Стало: П -> В2 -> В1."
+                                      << "";
+    QTest::newRow("needed, spaced wrong") << "Было: В1 < - -> В2."
+                                          << "undefined link";
     QTest::newRow("words, not symbols") << "В воду вводят ПАВ; Феполь и Поле пишутся словами."
                                         << "";
     QTest::newRow("medium subscript") << "Стало: П(маг) -> В_ср -> В1."

@@ -183,20 +183,25 @@ void ContentPicturesTest::wordsReadLinksAsTheIntroductionDoes_data()
     QTest::addColumn<QString>("after");
 
     QTest::newRow("a field acts") << QStringLiteral("node f 200 38 П_маг\nnode b 260 86 В_1\nlink f -> b")
-                                  << QStringLiteral("П маг действует на В1");
+                                  << QStringLiteral("П(маг) действует на В1");
     QTest::newRow("a substance creates a field")
         << QStringLiteral("node b 200 86 В_2\nnode p 260 38 П_2\nlink b -> p") << QStringLiteral("В2 создает поле П2");
     QTest::newRow("a field between substances")
         << QStringLiteral("node a 180 86 Ф_1\nnode f 230 38 П_маг\nnode b 280 86 Ф_2\nlink a -> f\nlink f -> b")
-        << QStringLiteral("Ф1 создает поле П маг; П маг действует на Ф2");
+        << QStringLiteral("Ф1 создает поле П(маг); П(маг) действует на Ф2");
     QTest::newRow("dashed") << QStringLiteral("node f 200 38 П\nnode b 260 86 В_1\nlink f --> b")
                             << QStringLiteral("П недостаточно действует на В1");
     QTest::newRow("wavy") << QStringLiteral("node b 200 86 В_2\nnode c 260 86 В_1\nlink b ~> c")
                           << QStringLiteral("В2 вредно действует на В1");
     QTest::newRow("two heads") << QStringLiteral("node b 200 86 В_1\nnode c 260 86 В_3\nlink b <-> c")
                                << QStringLiteral("В1 взаимодействует с В3");
+    QTest::newRow("two heads, dashed") << QStringLiteral("node b 200 86 В_1\nnode c 260 86 В_2\nlink b <--> c")
+                                       << QStringLiteral("В1 без поля не взаимодействует с В2");
     QTest::newRow("plain line") << QStringLiteral("node f 200 38 П\nnode b 260 86 В_1\nlink f - b")
                                 << QStringLiteral("П связано с В1");
+    QTest::newRow("a node the links no longer reach")
+        << QStringLiteral("node t 200 38 П_т\nnode f 260 38 Ф\nnode b 260 86 В_1\nlink t -> f")
+        << QStringLiteral("П(т) действует на Ф; В1 ни с чем не связано");
     QTest::newRow("a question mark beside В1")
         << QStringLiteral("node b 200 64 В_1\ntext left 214 69 ?") << QStringLiteral("о В1 ничего не известно");
     QTest::newRow("a question mark beside a linked В1")

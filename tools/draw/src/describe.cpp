@@ -10,7 +10,7 @@
 
 namespace {
 
-// В_1 is read "В1", П_маг "П маг".
+// As the texts write the notation: В_1 is read "В1", П_маг "П(маг)".
 QString spoken(const scene::Runs &runs)
 {
     QString text;
@@ -19,8 +19,9 @@ QString spoken(const scene::Runs &runs)
         for (QChar c : run.text)
             digits = digits && c.isDigit();
         if (run.subscript && !digits)
-            text += u' ';
-        text += run.text;
+            text += u'(' + run.text + u')';
+        else
+            text += run.text;
     }
     return text.simplified();
 }
@@ -40,6 +41,8 @@ QString verb(scene::LinkKind kind, bool createsField)
         return QStringLiteral("вредно действует на");
     case scene::LinkKind::Interaction:
         return QStringLiteral("взаимодействует с");
+    case scene::LinkKind::Needed:
+        return QStringLiteral("без поля не взаимодействует с");
     case scene::LinkKind::Plain:
     case scene::LinkKind::Transition:
         break;
@@ -73,6 +76,7 @@ QString model(const scene::Scene &scene, const std::set<std::size_t> &unknown,
 {
     const auto unknownPart = [](const QString &node) { return QStringLiteral("о %1 ничего не известно").arg(node); };
     QStringList parts;
+    QStringList lone;
     std::vector<bool> linked(scene.items.size(), false);
     for (const scene::Item &item : scene.items) {
         const auto *link = std::get_if<scene::Link>(&item.what);
@@ -94,8 +98,12 @@ QString model(const scene::Scene &scene, const std::set<std::size_t> &unknown,
         if (unknown.count(i))
             parts << unknownPart(spoken(node->label));
         else if (!linked[i])
-            parts << spoken(node->label);
+            lone << spoken(node->label);
     }
+    // A node left alone beside links is one the links no longer reach (the
+    // harm is gone); standing on its own, it is the whole model.
+    for (const QString &node : std::as_const(lone))
+        parts << (parts.isEmpty() ? node : node + QStringLiteral(" ни с чем не связано"));
     return parts.join(QStringLiteral("; "));
 }
 

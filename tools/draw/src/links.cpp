@@ -139,7 +139,7 @@ void drawLink(QPainter &painter, LinkKind kind, QList<QPointF> pts, const QColor
     }
 
     const bool endHead = kind != LinkKind::Plain;
-    const bool startHead = kind == LinkKind::Interaction;
+    const bool startHead = kind == LinkKind::Interaction || kind == LinkKind::Needed;
     if (endHead)
         trimEnd(pts, headLen * 0.8);
     if (startHead)
@@ -147,6 +147,7 @@ void drawLink(QPainter &painter, LinkKind kind, QList<QPointF> pts, const QColor
 
     switch (kind) {
     case LinkKind::Insufficient:
+    case LinkKind::Needed:
         pen.setDashPattern({3.5 / width, 2.5 / width});
         painter.setPen(pen);
         painter.drawPath(polyline(pts));

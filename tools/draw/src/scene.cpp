@@ -64,6 +64,8 @@ std::optional<Side> lookupSide(const QString &t)
         {QStringLiteral("<~"), {true, true, LinkKind::Harmful}},
         {QStringLiteral("<->"), {true, false, LinkKind::Interaction}},
         {QStringLiteral("interaction"), {true, false, LinkKind::Interaction}},
+        {QStringLiteral("<-->"), {true, false, LinkKind::Needed}},
+        {QStringLiteral("needed"), {true, false, LinkKind::Needed}},
         {QStringLiteral("=>"), {true, false, LinkKind::Transition}},
         {QStringLiteral("transition"), {true, false, LinkKind::Transition}},
         {QStringLiteral("<="), {true, true, LinkKind::Transition}},
@@ -184,7 +186,7 @@ private:
     {
         const auto s = lookupSide(m_args.value(i));
         if (!s)
-            fail(QStringLiteral("'%1' is not a kind of link (-, ->, -->, ~>, <->, =>, <-, <--, <~, <=, .)")
+            fail(QStringLiteral("'%1' is not a kind of link (-, ->, -->, ~>, <->, <-->, =>, <-, <--, <~, <=, .)")
                      .arg(m_args.value(i)));
         return *s;
     }

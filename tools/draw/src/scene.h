@@ -16,7 +16,7 @@
 
 namespace scene {
 
-enum class LinkKind { Plain, Action, Insufficient, Harmful, Interaction, Transition };
+enum class LinkKind { Plain, Action, Insufficient, Harmful, Interaction, Needed, Transition };
 
 struct Fill {
     enum class Kind { Solid, Linear, Radial };
