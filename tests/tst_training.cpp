@@ -17,8 +17,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -63,14 +65,15 @@ private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     // Each shipped problem, replayed through the window's own handlers,
-    // ends in the recommendation it states; no two share one.
+    // ends in the recommendation it states; every recommendation of the
+    // tree is some problem's.
     void shippedProblemsLeadToTheirRecommendations()
     {
         const ProblemSet set = readProblemSet(QStringLiteral(ORVANTA_CONTENT_DIR "/ZADACHI"));
         for (const Finding &finding : set.findings)
             qWarning("%s", qPrintable(finding.toString()));
         QVERIFY(set.findings.isEmpty());
-        QCOMPARE(set.problems.size(), 18);
+        QVERIFY(set.problems.size() >= 18);
         QDir::setCurrent(QStringLiteral(ORVANTA_CONTENT_DIR));
         tk::Application().setReportHook([](const QString &text) { QFAIL(qPrintable(text)); });
         QSet<QString> reached;
@@ -82,7 +85,57 @@ private Q_SLOTS:
             reached.insert(problem.recommendation);
         }
         tk::Application().setReportHook({});
-        QCOMPARE(reached.size(), set.problems.size());
+        QCOMPARE(reached.size(), 18);
+    }
+
+    // The bank teaches every group of the five classes at least twice,
+    // counting the standard each solution names first, and holds enough
+    // measurement problems, both those that become a change (group 4.1)
+    // and those that stay measurements; what is short is named.
+    void shippedProblemsCoverTheGroups()
+    {
+        const ProblemSet set = readProblemSet(QStringLiteral(ORVANTA_CONTENT_DIR "/ZADACHI"));
+        QVERIFY(set.findings.isEmpty());
+        static const QRegularExpression number(
+            QStringLiteral("(?<![\\d.])([1-5]\\.[1-5])\\.\\d{1,2}(?:\\.\\d)?(?![\\d])"));
+        QMap<QString, int> perGroup;
+        int measuring = 0, becomingChange = 0, stayingMeasurement = 0;
+        QStringList withoutStandard, withoutModel;
+        for (const Problem &problem : set.problems) {
+            const QRegularExpressionMatch first = number.match(problem.solution);
+            if (!first.hasMatch()) {
+                withoutStandard.append(problem.file);
+                continue;
+            }
+            const QString group = first.captured(1);
+            ++perGroup[group];
+            if (problem.model.isEmpty())
+                withoutModel.append(problem.file);
+            if (problem.steps.first().yes && group.startsWith(u'4')) {
+                ++measuring;
+                ++(problem.steps.size() > 1 && problem.steps[1].yes ? becomingChange : stayingMeasurement);
+            }
+        }
+        const QStringList groups = {"1.1", "1.2", "2.1", "2.2", "2.3", "2.4", "3.1", "3.2", "4.1",
+                                    "4.2", "4.3", "4.4", "4.5", "5.1", "5.2", "5.3", "5.4", "5.5"};
+        QStringList shortOf;
+        for (const QString &group : groups) {
+            if (perGroup.value(group) < 2)
+                shortOf.append(QStringLiteral("%1 (%2)").arg(group).arg(perGroup.value(group)));
+        }
+        if (measuring < 12)
+            shortOf.append(QStringLiteral("measurement problems (%1 of 12)").arg(measuring));
+        if (becomingChange < 2 || stayingMeasurement < 2) {
+            shortOf.append(QStringLiteral("measurement problems of each branch (%1 become a change, %2 stay)")
+                               .arg(becomingChange)
+                               .arg(stayingMeasurement));
+        }
+        if (!withoutModel.isEmpty())
+            qInfo("problems without «Модель:»: %s", qPrintable(withoutModel.join(u' ')));
+        QVERIFY2(withoutStandard.isEmpty(),
+                 qPrintable(QStringLiteral("no standard named in the solution: ") + withoutStandard.join(u' ')));
+        QVERIFY2(shortOf.isEmpty(),
+                 qPrintable(QStringLiteral("too few problems for: ") + shortOf.join(QStringLiteral(", "))));
     }
 
     void faultsOfAFile_data()
@@ -127,6 +180,20 @@ private Q_SLOTS:
             << replaced(QStringLiteral("группы 4.1."), QStringLiteral("группы 2.1.")) << 5
             << "ответы ведут к рекомендации «Применить стандарты группы 4.1.», а в файле указана «Применить "
                "стандарты группы 2.1.»";
+        QTest::newRow("a level out of range")
+            << utf8(QString(Kettle).replace(QStringLiteral("Условие:"), QStringLiteral("Уровень: 4\nУсловие:"))) << 2
+            << "уровень задачи — 1, 2 или 3, а не «4»";
+        QTest::newRow("a level in words")
+            << utf8(QString(Kettle).replace(QStringLiteral("Условие:"), QStringLiteral("Уровень: второй\nУсловие:")))
+            << 2 << "уровень задачи — 1, 2 или 3, а не «второй»";
+        QTest::newRow("an empty level") << utf8(
+            QString(Kettle).replace(QStringLiteral("Условие:"), QStringLiteral("Уровень:\nУсловие:")))
+                                        << 2 << "после «Уровень:» ничего не написано";
+        QTest::newRow("two levels") << utf8(Kettle + QStringLiteral("Уровень: 2\nУровень: 1\n")) << 8
+                                    << "второе «Уровень:»: первое стоит в строке 7";
+        QTest::newRow("an empty model") << utf8(
+            QString(Kettle).replace(QStringLiteral("Ответ: Да. Нужно"), QStringLiteral("Модель:\nОтвет: Да. Нужно")))
+                                        << 3 << "после «Модель:» ничего не написано";
         QTest::newRow("a NUL byte") << QByteArray("Задача: \0", 16) << 0 << "нулевой байт";
     }
 
@@ -164,6 +231,25 @@ private Q_SLOTS:
                                                        QStringLiteral("Решение: Стандарт 4.1.1.\n\n   "))),
                           QStringLiteral("a.txt"));
         QCOMPARE(wrapped.problem.solution, plain.problem.solution);
+    }
+
+    // A level and a model are read where they stand; without them a problem
+    // is of the first level and has no model.
+    void levelAndModel()
+    {
+        const ProblemRead plain = readProblem(utf8(Kettle), QStringLiteral("a.txt"));
+        QCOMPARE(plain.problem.level, 1);
+        QVERIFY(plain.problem.model.isEmpty());
+        const ProblemRead given = readProblem(
+            utf8(QString(Kettle).replace(QStringLiteral("Ответ: Да. Нужно"),
+                                         QStringLiteral("Уровень: 3\nМодель: П(эл) -> В2 (нагреватель)\n  -> П(т) -> "
+                                                        "В1 (вода)\nОтвет: Да. Нужно"))),
+            QStringLiteral("a.txt"));
+        QVERIFY2(given.ok(), qPrintable(given.fault.toString()));
+        QCOMPARE(given.problem.level, 3);
+        QCOMPARE(given.problem.model, QStringLiteral("П(эл) -> В2 (нагреватель) -> П(т) -> В1 (вода)"));
+        QCOMPARE(given.problem.steps.size(), 2);
+        QCOMPARE(given.problem.steps[0].line, 6);
     }
 
     // A folder's good problems are read and its bad files left out with

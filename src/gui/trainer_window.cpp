@@ -248,6 +248,8 @@ void TrainerWindow::render()
     }
     const training::Problem &problem = problems_.problems[row];
     QString html = QStringLiteral("<p><b>%1. %2</b></p>").arg(row + 1).arg(problem.title.toHtmlEscaped());
+    if (problem.level > training::LowestLevel)
+        html += QStringLiteral("<p><i>Уровень %1.</i></p>").arg(problem.level);
     html += paragraph(problem.condition);
     if (!shown) {
         html += QStringLiteral("<p><i>%1</i></p>")
@@ -280,6 +282,9 @@ void TrainerWindow::render()
         if (finishedHere) {
             html += QStringLiteral("<p><b>%1</b> %2</p>")
                         .arg(QStringLiteral("Рекомендация совпала с задачей:"), problem.recommendation.toHtmlEscaped());
+            if (!problem.model.isEmpty()) {
+                html += QStringLiteral("<p><b>Модель до решения.</b> %1</p>").arg(problem.model.toHtmlEscaped());
+            }
             html += QStringLiteral("<p><b>Решение.</b> %1</p>").arg(problem.solution.toHtmlEscaped());
             html += QStringLiteral("<p><b>Результат:</b> %1.</p>")
                         .arg(training::Results::describe(attempt_->score()).toHtmlEscaped());

@@ -103,15 +103,18 @@ ProblemRead readProblem(const QByteArray &bytes, const QString &file)
     if (!lines)
         return fail(0, QStringLiteral("это не текст: в файле есть нулевой байт"));
 
-    Field title, condition, recommendation, solution;
+    Field title, level, condition, model, recommendation, solution;
     QList<Field> answers;
     Field *last = nullptr;
     const QList<std::pair<const QString *, Field *>> singles = {
         {&keys::Title, &title},
+        {&keys::Level, &level},
         {&keys::Condition, &condition},
+        {&keys::Model, &model},
         {&keys::Recommendation, &recommendation},
         {&keys::Solution, &solution},
     };
+    const auto optional = [&](const Field *field) { return field == &level || field == &model; };
     for (qsizetype i = 0; i < lines->size(); ++i) {
         const int lineNumber = int(i + 1);
         const QString line = lines->at(i).trimmed();
@@ -147,6 +150,8 @@ ProblemRead readProblem(const QByteArray &bytes, const QString &file)
     if (lines->isEmpty() || (!title.seen() && answers.isEmpty() && !condition.seen()))
         return fail(0, QStringLiteral("в файле нет задачи: нет строки %1").arg(quoted(keys::Title)));
     for (const auto &[key, field] : singles) {
+        if (!field->seen() && optional(field))
+            continue;
         if (!field->seen())
             return fail(0, QStringLiteral("нет строки %1").arg(quoted(*key)));
         if (field->text.isEmpty())
@@ -155,10 +160,17 @@ ProblemRead readProblem(const QByteArray &bytes, const QString &file)
     if (answers.isEmpty())
         return fail(0, QStringLiteral("нет ни одной строки %1: ход по вопросам не задан").arg(quoted(keys::Answer)));
 
+    Problem &problem = read.problem;
+    if (level.seen()) {
+        bool number = false;
+        problem.level = level.text.toInt(&number);
+        if (!number || problem.level < LowestLevel || problem.level > HighestLevel) {
+            return fail(level.line, QStringLiteral("уровень задачи — 1, 2 или 3, а не %1").arg(quoted(level.text)));
+        }
+    }
     static const QRegularExpression answerWord(QStringLiteral("^«?(да|нет)»?(?=$|[\\s.,:;!—–-])[\\s.,:;!—–-]*"),
                                                QRegularExpression::CaseInsensitiveOption
                                                    | QRegularExpression::UseUnicodePropertiesOption);
-    Problem &problem = read.problem;
     for (const Field &answer : answers) {
         const QRegularExpressionMatch match = answerWord.match(answer.text);
         if (!match.hasMatch()) {
@@ -175,11 +187,13 @@ ProblemRead readProblem(const QByteArray &bytes, const QString &file)
     }
     problem.title = title.text;
     problem.condition = condition.text;
+    problem.model = model.text;
     problem.recommendation = recommendation.text;
     problem.solution = solution.text;
     if (const std::optional<Finding> finding = checkWalk(problem, recommendation.line)) {
         read.fault = *finding;
-        read.problem = Problem{file, {}, {}, {}, {}, {}};
+        read.problem = Problem{};
+        read.problem.file = file;
     }
     return read;
 }

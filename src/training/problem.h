@@ -18,13 +18,21 @@ struct ProblemStep {
     int line = 0; // where the step stands in its file, from 1
 };
 
-// A training problem as a teacher writes it: a title, a condition, the walk
-// through the questions with a reason for each answer, the recommendation
-// the walk ends in and the solution.
+// A training problem as a teacher writes it: a title, its level, a
+// condition, the model before the solution, the walk through the questions
+// with a reason for each answer, the recommendation the walk ends in and
+// the solution.
 struct Problem {
     QString file; // the file's name, without its folder
     QString title;
+    // 1: the condition says what may be introduced; 2: the task in plain
+    // engineering words, the student decides; 3: open, more than one
+    // standard fits.
+    int level = 1;
     QString condition;
+    // The key model before the solution («Было»), in the notation of the
+    // introduction's section 2; empty when the file gives none.
+    QString model;
     QList<ProblemStep> steps;
     QString recommendation;
     QString solution;
@@ -61,10 +69,17 @@ std::optional<QStringList> problemLines(const QByteArray &bytes);
 // the end must be the stated recommendation.
 ProblemRead readProblem(const QByteArray &bytes, const QString &file);
 
-// The keys a problem file's lines start with.
+// The levels a problem may have; a file without «Уровень:» is of the first.
+inline constexpr int LowestLevel = 1;
+inline constexpr int HighestLevel = 3;
+
+// The keys a problem file's lines start with; «Уровень:» and «Модель:» may
+// be left out.
 namespace keys {
 inline const QString Title = QStringLiteral("Задача:");
+inline const QString Level = QStringLiteral("Уровень:");
 inline const QString Condition = QStringLiteral("Условие:");
+inline const QString Model = QStringLiteral("Модель:");
 inline const QString Answer = QStringLiteral("Ответ:");
 inline const QString Recommendation = QStringLiteral("Рекомендация:");
 inline const QString Solution = QStringLiteral("Решение:");
