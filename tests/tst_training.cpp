@@ -40,6 +40,23 @@ const QString Kettle = QStringLiteral("Задача: Чайник\n"
                                       "Рекомендация: Применить стандарты группы 4.1.\n"
                                       "Решение: Стандарт 4.1.1. Было: В1. Стало: В1 -> П(т) -> В3.\n");
 
+// Level 3: the kettle's walk or another one, where the moment is needed by
+// a person and the su-field is incomplete.
+const QString TwoWalks = QStringLiteral("Задача: Чайник\n"
+                                        "Уровень: 3\n"
+                                        "Условие: Чайник должен выключаться, когда вода закипит.\n"
+                                        "Ответ: Да. Нужно следить за водой — «Да».\n"
+                                        "Ответ: Да. Следят лишь затем, чтобы выключить, — «Да».\n"
+                                        "Рекомендация: Применить стандарты группы 4.1.\n"
+                                        "Или:\n"
+                                        "Ответ: Да. Нужно следить — «Да».\n"
+                                        "Ответ: Нет. Момент закипания нужен человеку — «Нет».\n"
+                                        "Ответ: Нет. Датчика нет — «Нет».\n"
+                                        "Ответ: Нет. Ничего нежелательного не ищут — «Нет».\n"
+                                        "Ответ: Да. Вводить датчик можно — «Да».\n"
+                                        "Рекомендация: Применить стандарты 1.1.7., 1.1.8., 1.2.3.\n"
+                                        "Решение: Стандарт 4.1.1 или 4.2.1.\n");
+
 QByteArray utf8(const QString &text) { return text.toUtf8(); }
 
 // Code page 1251 with CR LF, as the shipped problems are; our own table,
@@ -194,6 +211,31 @@ private Q_SLOTS:
         QTest::newRow("an empty model") << utf8(
             QString(Kettle).replace(QStringLiteral("Ответ: Да. Нужно"), QStringLiteral("Модель:\nОтвет: Да. Нужно")))
                                         << 3 << "после «Модель:» ничего не написано";
+        const auto twoWalks
+            = [](const QString &from, const QString &to) { return utf8(QString(TwoWalks).replace(from, to)); };
+        QTest::newRow("another walk below level 3")
+            << twoWalks(QStringLiteral("Уровень: 3"), QStringLiteral("Уровень: 2")) << 7
+            << "«Или:»: другой ход бывает только у задачи уровня 3";
+        QTest::newRow("words after «Или:»") << twoWalks(QStringLiteral("Или:"), QStringLiteral("Или: по-другому")) << 7
+                                            << "после «Или:» ничего не пишут";
+        QTest::newRow("another walk without answers")
+            << utf8(TwoWalks.left(TwoWalks.indexOf(QStringLiteral("Ответ: Да. Нужно следить —")))
+                    + QStringLiteral("Рекомендация: Применить стандарты 5.1., 5.2., 5.5.\nРешение: Р\n"))
+            << 7 << "после «Или:» нет ни одной строки «Ответ:»";
+        QTest::newRow("another walk to another recommendation")
+            << twoWalks(QStringLiteral("1.1.7., 1.1.8., 1.2.3."), QStringLiteral("5.1., 5.2., 5.5.")) << 13
+            << "ответы ведут к рекомендации «Применить стандарты 1.1.7., 1.1.8., 1.2.3.»";
+        QTest::newRow("two walks to one recommendation")
+            << twoWalks(QStringLiteral("Ответ: Да. Вводить датчик можно — «Да».\n"
+                                       "Рекомендация: Применить стандарты 1.1.7., 1.1.8., 1.2.3."),
+                        QStringLiteral("Рекомендация: Применить стандарты группы 4.1."))
+                   .replace("Ответ: Нет. Момент", "Ответ: Да. Момент")
+                   .replace("Ответ: Нет. Датчика нет — «Нет».\n", "")
+                   .replace("Ответ: Нет. Ничего нежелательного не ищут — «Нет».\n", "")
+            << 10 << "ведет к той же рекомендации, что и ход 1";
+        QTest::newRow("a second recommendation without «Или:»")
+            << utf8(Kettle + QStringLiteral("Рекомендация: Применить стандарты группы 2.1.\n")) << 7
+            << "второе «Рекомендация:»: первое стоит в строке 5";
         QTest::newRow("a NUL byte") << QByteArray("Задача: \0", 16) << 0 << "нулевой байт";
     }
 
@@ -333,6 +375,48 @@ private Q_SLOTS:
         QCOMPARE(attempt.finished(), finished);
     }
 
+    void attemptAtTwoWalks_data()
+    {
+        QTest::addColumn<QStringList>("walks"); // the walk after each change
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("recommendation"); // of the walk compared with
+
+        QTest::newRow("the first walk") << QStringList{"Да", "Да Да"} << 2 << 2 << "группы 4.1.";
+        QTest::newRow("the other walk, no miss")
+            << QStringList{"Да", "Да Нет", "Да Нет Нет Нет Да"} << 5 << 5 << "1.1.7., 1.1.8., 1.2.3.";
+        QTest::newRow("a miss that neither walk has")
+            << QStringList{"Нет", "", "Да", "Да Нет Нет Нет Да"} << 4 << 5 << "1.1.7., 1.1.8., 1.2.3.";
+        QTest::newRow("off both walks at the third step")
+            << QStringList{"Да", "Да Нет", "Да Нет Да"} << 4 << 5 << "1.1.7., 1.1.8., 1.2.3.";
+    }
+
+    // A problem of level 3 takes either of its walks; the student's is
+    // compared with the one it agrees with longest, and a finished attempt
+    // is scored and kept over that walk's steps.
+    void attemptAtTwoWalks()
+    {
+        QFETCH(QStringList, walks);
+        QFETCH(int, right);
+        QFETCH(int, steps);
+        QFETCH(QString, recommendation);
+        const ProblemRead read = readProblem(utf8(TwoWalks), QStringLiteral("a.txt"));
+        QVERIFY2(read.ok(), qPrintable(read.fault.toString()));
+        QCOMPARE(read.problem.walks().size(), 2);
+        QCOMPARE(read.problem.otherWalks[0].steps[1].line, 9);
+        Attempt attempt(read.problem);
+        for (const QString &walk : walks)
+            attempt.follow(yesNo(walk));
+        QCOMPARE(attempt.score(), (Score{right, steps}));
+        QVERIFY(attempt.walk().recommendation.endsWith(recommendation));
+        if (attempt.finished()) {
+            QTemporaryDir dir;
+            Results results(dir.filePath(QStringLiteral("training.ini")));
+            QVERIFY(results.record(read.problem, attempt.score()));
+            QCOMPARE(results.best(read.problem), std::optional<Score>(attempt.score()));
+        }
+    }
+
     // The best score is kept, for the same problem only, until forgotten.
     void resultsKeptBetweenRuns()
     {
@@ -438,6 +522,34 @@ private Q_SLOTS:
         QCOMPARE(form.view().screen, Screen::Question);
         QVERIFY(record.current().answers().isEmpty());
         QCOMPARE(trainer.problemList()->item(0)->text(), QStringLiteral("1. Чайник — не решалась"));
+    }
+
+    // A problem of level 3 finished on its other walk: the trainer agrees,
+    // names the standards of that walk and tells of the first one.
+    void aSessionOnTheOtherWalk()
+    {
+        const fixtures::ContentFolder folder;
+        folder.fillComplete();
+        QDir().mkpath(QStringLiteral("ZADACHI"));
+        folder.write(QStringLiteral("ZADACHI/01.txt"), cp1251(TwoWalks));
+        QTemporaryDir data;
+        TForm12 form;
+        WalkRecord record(form.events());
+        TrainerWindow trainer(record, readProblemSet(QStringLiteral("ZADACHI")),
+                              Results(data.filePath(QStringLiteral("training.ini"))));
+        trainer.replay = [&](const QList<bool> &answers) { form.replay(answers); };
+        trainer.start(0);
+        form.Button1.Click();
+        form.Button2.Click();
+        QCOMPARE(trainer.notice()->text(), QStringLiteral("Вопрос 2: верно."));
+        form.replay(yesNo(QStringLiteral("Да Нет Нет Нет Да")));
+        QCOMPARE(form.view().recommendation, recommendations::S117_118_123);
+        QCOMPARE(trainer.notice()->text(),
+                 QStringLiteral("Рекомендация совпала с задачей. Результат: решена без ошибок."));
+        const QString page = trainer.page()->toPlainText();
+        QVERIFY2(page.contains(QStringLiteral("другой ход, к рекомендации: Применить стандарты группы 4.1.")),
+                 qPrintable(page));
+        QCOMPARE(trainer.standardList()->count(), entriesNamedBy(recommendations::S117_118_123).size());
     }
 
     // A score that cannot be written is said so, not lost in silence.

@@ -31,12 +31,22 @@ QString introductionProblems(const QList<Problem> &problems)
         QStringList reasons;
         for (const ProblemStep &step : problem.steps)
             reasons.append(step.reasoning);
+        for (const ProblemWalk &other : problem.otherWalks) {
+            reasons.append(QStringLiteral("Другой ход (%1):").arg(answerWords(other.answers())));
+            for (const ProblemStep &step : other.steps)
+                reasons.append(step.reasoning);
+        }
         reasons.append(problem.solution);
         text += QStringLiteral("\n%1\n").arg(heading(i, problem));
         if (!problem.model.isEmpty())
             text += QStringLiteral("Модель: %1\n").arg(problem.model);
-        text += QStringLiteral("Ответы: %1\nРекомендация: %2\nРазбор. %3\n")
-                    .arg(answerWords(problem.answers()), problem.recommendation, reasons.join(u' '));
+        text += QStringLiteral("Ответы: %1\nРекомендация: %2\n")
+                    .arg(answerWords(problem.answers()), problem.recommendation);
+        for (const ProblemWalk &other : problem.otherWalks) {
+            text += QStringLiteral("Или ответы: %1\nРекомендация: %2\n")
+                        .arg(answerWords(other.answers()), other.recommendation);
+        }
+        text += QStringLiteral("Разбор. %1\n").arg(reasons.join(u' '));
     }
     return text;
 }
