@@ -16,10 +16,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (p.title.isEmpty() || p.condition.isEmpty() || p.steps.isEmpty() || p.recommendation.isEmpty()
             || p.solution.isEmpty())
             std::abort();
-        for (const auto &step : p.steps) {
-            if (step.reasoning.isEmpty() || step.line < 1)
+        for (const auto &walk : p.walks()) {
+            if (walk.steps.isEmpty() || walk.recommendation.isEmpty())
                 std::abort();
+            for (const auto &step : walk.steps) {
+                if (step.reasoning.isEmpty() || step.line < 1)
+                    std::abort();
+            }
         }
+        if (!p.otherWalks.isEmpty() && p.level != orvanta::training::HighestLevel)
+            std::abort();
     } else if (read.fault.line < 0 || read.fault.reason.isEmpty()) {
         std::abort();
     }

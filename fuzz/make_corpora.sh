@@ -19,10 +19,15 @@ printf '\001%0100d' 0 > "$out/text/over"
 printf '\377\357\273\277bom' > "$out/text/bom"
 printf '\377\300\341\342\r\n\270\250' > "$out/text/cp1251"
 
-# Problems: the shipped ones, and two short ones in both encodings.
+# Problems: the shipped ones, two short ones in both encodings, one with a
+# level and a model, and one of level 3 with two walks.
 cp "$here/../content/ZADACHI/"*.txt "$out/problems/"
 printf 'Задача: Т\nУсловие: У\nОтвет: Да. А\nОтвет: Да. Б\nРекомендация: Применить стандарты группы 4.1.\nРешение: Р\n' \
     > "$out/problems/short"
+printf 'Задача: Т\nУровень: 2\nУсловие: У\nМодель: П -> В2 - -> В1\nОтвет: Да. А\nОтвет: Да. Б\nРекомендация: Применить стандарты группы 4.1.\nРешение: Р\n' \
+    > "$out/problems/leveled"
+printf 'Задача: Т\nУровень: 3\nУсловие: У\nОтвет: Да. А\nОтвет: Да. Б\nРекомендация: Применить стандарты группы 4.1.\nИли:\nОтвет: Нет. В\nОтвет: Нет. Г\nОтвет: Нет. Д\nОтвет: Нет. Е\nРекомендация: Применить стандарты 5.1., 5.2., 5.5.\nРешение: Р\n' \
+    > "$out/problems/two-walks"
 printf '\322\340\344\340\367\340: \322\r\n\316\362\342\345\362: \304\340\r\n' > "$out/problems/cp1251"
 
 # Models: every «Было:» and «Стало:» line of the descriptions.

@@ -118,8 +118,12 @@ void ContentPackTest::everyFileAskedForIsThere()
     missing.sort();
     QCOMPARE(missing, QStringList());
     // 84 descriptions, the introduction, 38 pictures with their twins and
-    // the 18 training problems.
-    QCOMPARE(expectedFiles().size(), 84 + 1 + 2 * (37 + 1) + 18);
+    // the training problems, one file each (at least the first 18).
+    const auto problems = QDir(QStringLiteral(ORVANTA_SOURCE_DIR "/content/ZADACHI"))
+                              .entryList({QStringLiteral("*.txt")}, QDir::Files)
+                              .size();
+    QVERIFY(problems >= 18);
+    QCOMPARE(expectedFiles().size(), 84 + 1 + 2 * (37 + 1) + problems);
 }
 
 void ContentPackTest::nothingLeftOver()

@@ -19,8 +19,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -39,6 +41,23 @@ const QString Kettle = QStringLiteral("Задача: Чайник\n"
                                       "Ответ: Да. Следят лишь затем, чтобы выключить, — «Да».\n"
                                       "Рекомендация: Применить стандарты группы 4.1.\n"
                                       "Решение: Стандарт 4.1.1. Было: В1. Стало: В1 -> П(т) -> В3.\n");
+
+// Level 3: the kettle's walk or another one, where the moment is needed by
+// a person and the su-field is incomplete.
+const QString TwoWalks = QStringLiteral("Задача: Чайник\n"
+                                        "Уровень: 3\n"
+                                        "Условие: Чайник должен выключаться, когда вода закипит.\n"
+                                        "Ответ: Да. Нужно следить за водой — «Да».\n"
+                                        "Ответ: Да. Следят лишь затем, чтобы выключить, — «Да».\n"
+                                        "Рекомендация: Применить стандарты группы 4.1.\n"
+                                        "Или:\n"
+                                        "Ответ: Да. Нужно следить — «Да».\n"
+                                        "Ответ: Нет. Момент закипания нужен человеку — «Нет».\n"
+                                        "Ответ: Нет. Датчика нет — «Нет».\n"
+                                        "Ответ: Нет. Ничего нежелательного не ищут — «Нет».\n"
+                                        "Ответ: Да. Вводить датчик можно — «Да».\n"
+                                        "Рекомендация: Применить стандарты 1.1.7., 1.1.8., 1.2.3.\n"
+                                        "Решение: Стандарт 4.1.1 или 4.2.1.\n");
 
 QByteArray utf8(const QString &text) { return text.toUtf8(); }
 
@@ -65,14 +84,15 @@ private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     // Each shipped problem, replayed through the window's own handlers,
-    // ends in the recommendation it states; no two share one.
+    // ends in the recommendation it states; every recommendation of the
+    // tree is some problem's.
     void shippedProblemsLeadToTheirRecommendations()
     {
         const ProblemSet set = readProblemSet(QStringLiteral(ORVANTA_CONTENT_DIR "/ZADACHI"));
         for (const Finding &finding : set.findings)
             qWarning("%s", qPrintable(finding.toString()));
         QVERIFY(set.findings.isEmpty());
-        QCOMPARE(set.problems.size(), 18);
+        QVERIFY(set.problems.size() >= 18);
         QDir::setCurrent(QStringLiteral(ORVANTA_CONTENT_DIR));
         tk::Application().setReportHook([](const QString &text) { QFAIL(qPrintable(text)); });
         QSet<QString> reached;
@@ -84,7 +104,57 @@ private Q_SLOTS:
             reached.insert(problem.recommendation);
         }
         tk::Application().setReportHook({});
-        QCOMPARE(reached.size(), set.problems.size());
+        QCOMPARE(reached.size(), 18);
+    }
+
+    // The bank teaches every group of the five classes at least twice,
+    // counting the standard each solution names first, and holds enough
+    // measurement problems, both those that become a change (group 4.1)
+    // and those that stay measurements; what is short is named.
+    void shippedProblemsCoverTheGroups()
+    {
+        const ProblemSet set = readProblemSet(QStringLiteral(ORVANTA_CONTENT_DIR "/ZADACHI"));
+        QVERIFY(set.findings.isEmpty());
+        static const QRegularExpression number(
+            QStringLiteral("(?<![\\d.])([1-5]\\.[1-5])\\.\\d{1,2}(?:\\.\\d)?(?![\\d])"));
+        QMap<QString, int> perGroup;
+        int measuring = 0, becomingChange = 0, stayingMeasurement = 0;
+        QStringList withoutStandard, withoutModel;
+        for (const Problem &problem : set.problems) {
+            const QRegularExpressionMatch first = number.match(problem.solution);
+            if (!first.hasMatch()) {
+                withoutStandard.append(problem.file);
+                continue;
+            }
+            const QString group = first.captured(1);
+            ++perGroup[group];
+            if (problem.model.isEmpty())
+                withoutModel.append(problem.file);
+            if (problem.steps.first().yes && group.startsWith(u'4')) {
+                ++measuring;
+                ++(problem.steps.size() > 1 && problem.steps[1].yes ? becomingChange : stayingMeasurement);
+            }
+        }
+        const QStringList groups = {"1.1", "1.2", "2.1", "2.2", "2.3", "2.4", "3.1", "3.2", "4.1",
+                                    "4.2", "4.3", "4.4", "4.5", "5.1", "5.2", "5.3", "5.4", "5.5"};
+        QStringList shortOf;
+        for (const QString &group : groups) {
+            if (perGroup.value(group) < 2)
+                shortOf.append(QStringLiteral("%1 (%2)").arg(group).arg(perGroup.value(group)));
+        }
+        if (measuring < 12)
+            shortOf.append(QStringLiteral("measurement problems (%1 of 12)").arg(measuring));
+        if (becomingChange < 2 || stayingMeasurement < 2) {
+            shortOf.append(QStringLiteral("measurement problems of each branch (%1 become a change, %2 stay)")
+                               .arg(becomingChange)
+                               .arg(stayingMeasurement));
+        }
+        if (!withoutModel.isEmpty())
+            qInfo("problems without «Модель:»: %s", qPrintable(withoutModel.join(u' ')));
+        QVERIFY2(withoutStandard.isEmpty(),
+                 qPrintable(QStringLiteral("no standard named in the solution: ") + withoutStandard.join(u' ')));
+        QVERIFY2(shortOf.isEmpty(),
+                 qPrintable(QStringLiteral("too few problems for: ") + shortOf.join(QStringLiteral(", "))));
     }
 
     void faultsOfAFile_data()
@@ -129,6 +199,45 @@ private Q_SLOTS:
             << replaced(QStringLiteral("группы 4.1."), QStringLiteral("группы 2.1.")) << 5
             << "ответы ведут к рекомендации «Применить стандарты группы 4.1.», а в файле указана «Применить "
                "стандарты группы 2.1.»";
+        QTest::newRow("a level out of range")
+            << utf8(QString(Kettle).replace(QStringLiteral("Условие:"), QStringLiteral("Уровень: 4\nУсловие:"))) << 2
+            << "уровень задачи — 1, 2 или 3, а не «4»";
+        QTest::newRow("a level in words")
+            << utf8(QString(Kettle).replace(QStringLiteral("Условие:"), QStringLiteral("Уровень: второй\nУсловие:")))
+            << 2 << "уровень задачи — 1, 2 или 3, а не «второй»";
+        QTest::newRow("an empty level") << utf8(
+            QString(Kettle).replace(QStringLiteral("Условие:"), QStringLiteral("Уровень:\nУсловие:")))
+                                        << 2 << "после «Уровень:» ничего не написано";
+        QTest::newRow("two levels") << utf8(Kettle + QStringLiteral("Уровень: 2\nУровень: 1\n")) << 8
+                                    << "второе «Уровень:»: первое стоит в строке 7";
+        QTest::newRow("an empty model") << utf8(
+            QString(Kettle).replace(QStringLiteral("Ответ: Да. Нужно"), QStringLiteral("Модель:\nОтвет: Да. Нужно")))
+                                        << 3 << "после «Модель:» ничего не написано";
+        const auto twoWalks
+            = [](const QString &from, const QString &to) { return utf8(QString(TwoWalks).replace(from, to)); };
+        QTest::newRow("another walk below level 3")
+            << twoWalks(QStringLiteral("Уровень: 3"), QStringLiteral("Уровень: 2")) << 7
+            << "«Или:»: другой ход бывает только у задачи уровня 3";
+        QTest::newRow("words after «Или:»") << twoWalks(QStringLiteral("Или:"), QStringLiteral("Или: по-другому")) << 7
+                                            << "после «Или:» ничего не пишут";
+        QTest::newRow("another walk without answers")
+            << utf8(TwoWalks.left(TwoWalks.indexOf(QStringLiteral("Ответ: Да. Нужно следить —")))
+                    + QStringLiteral("Рекомендация: Применить стандарты 5.1., 5.2., 5.5.\nРешение: Р\n"))
+            << 7 << "после «Или:» нет ни одной строки «Ответ:»";
+        QTest::newRow("another walk to another recommendation")
+            << twoWalks(QStringLiteral("1.1.7., 1.1.8., 1.2.3."), QStringLiteral("5.1., 5.2., 5.5.")) << 13
+            << "ответы ведут к рекомендации «Применить стандарты 1.1.7., 1.1.8., 1.2.3.»";
+        QTest::newRow("two walks to one recommendation")
+            << twoWalks(QStringLiteral("Ответ: Да. Вводить датчик можно — «Да».\n"
+                                       "Рекомендация: Применить стандарты 1.1.7., 1.1.8., 1.2.3."),
+                        QStringLiteral("Рекомендация: Применить стандарты группы 4.1."))
+                   .replace("Ответ: Нет. Момент", "Ответ: Да. Момент")
+                   .replace("Ответ: Нет. Датчика нет — «Нет».\n", "")
+                   .replace("Ответ: Нет. Ничего нежелательного не ищут — «Нет».\n", "")
+            << 10 << "ведет к той же рекомендации, что и ход 1";
+        QTest::newRow("a second recommendation without «Или:»")
+            << utf8(Kettle + QStringLiteral("Рекомендация: Применить стандарты группы 2.1.\n")) << 7
+            << "второе «Рекомендация:»: первое стоит в строке 5";
         QTest::newRow("a NUL byte") << QByteArray("Задача: \0", 16) << 0 << "нулевой байт";
     }
 
@@ -166,6 +275,25 @@ private Q_SLOTS:
                                                        QStringLiteral("Решение: Стандарт 4.1.1.\n\n   "))),
                           QStringLiteral("a.txt"));
         QCOMPARE(wrapped.problem.solution, plain.problem.solution);
+    }
+
+    // A level and a model are read where they stand; without them a problem
+    // is of the first level and has no model.
+    void levelAndModel()
+    {
+        const ProblemRead plain = readProblem(utf8(Kettle), QStringLiteral("a.txt"));
+        QCOMPARE(plain.problem.level, 1);
+        QVERIFY(plain.problem.model.isEmpty());
+        const ProblemRead given = readProblem(
+            utf8(QString(Kettle).replace(QStringLiteral("Ответ: Да. Нужно"),
+                                         QStringLiteral("Уровень: 3\nМодель: П(эл) -> В2 (нагреватель)\n  -> П(т) -> "
+                                                        "В1 (вода)\nОтвет: Да. Нужно"))),
+            QStringLiteral("a.txt"));
+        QVERIFY2(given.ok(), qPrintable(given.fault.toString()));
+        QCOMPARE(given.problem.level, 3);
+        QCOMPARE(given.problem.model, QStringLiteral("П(эл) -> В2 (нагреватель) -> П(т) -> В1 (вода)"));
+        QCOMPARE(given.problem.steps.size(), 2);
+        QCOMPARE(given.problem.steps[0].line, 6);
     }
 
     // A folder's good problems are read and its bad files left out with
@@ -247,6 +375,48 @@ private Q_SLOTS:
             attempt.follow(yesNo(walk));
         QCOMPARE(attempt.score(), (Score{right, 2}));
         QCOMPARE(attempt.finished(), finished);
+    }
+
+    void attemptAtTwoWalks_data()
+    {
+        QTest::addColumn<QStringList>("walks"); // the walk after each change
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("recommendation"); // of the walk compared with
+
+        QTest::newRow("the first walk") << QStringList{"Да", "Да Да"} << 2 << 2 << "группы 4.1.";
+        QTest::newRow("the other walk, no miss")
+            << QStringList{"Да", "Да Нет", "Да Нет Нет Нет Да"} << 5 << 5 << "1.1.7., 1.1.8., 1.2.3.";
+        QTest::newRow("a miss that neither walk has")
+            << QStringList{"Нет", "", "Да", "Да Нет Нет Нет Да"} << 4 << 5 << "1.1.7., 1.1.8., 1.2.3.";
+        QTest::newRow("off both walks at the third step")
+            << QStringList{"Да", "Да Нет", "Да Нет Да"} << 4 << 5 << "1.1.7., 1.1.8., 1.2.3.";
+    }
+
+    // A problem of level 3 takes either of its walks; the student's is
+    // compared with the one it agrees with longest, and a finished attempt
+    // is scored and kept over that walk's steps.
+    void attemptAtTwoWalks()
+    {
+        QFETCH(QStringList, walks);
+        QFETCH(int, right);
+        QFETCH(int, steps);
+        QFETCH(QString, recommendation);
+        const ProblemRead read = readProblem(utf8(TwoWalks), QStringLiteral("a.txt"));
+        QVERIFY2(read.ok(), qPrintable(read.fault.toString()));
+        QCOMPARE(read.problem.walks().size(), 2);
+        QCOMPARE(read.problem.otherWalks[0].steps[1].line, 9);
+        Attempt attempt(read.problem);
+        for (const QString &walk : walks)
+            attempt.follow(yesNo(walk));
+        QCOMPARE(attempt.score(), (Score{right, steps}));
+        QVERIFY(attempt.walk().recommendation.endsWith(recommendation));
+        if (attempt.finished()) {
+            QTemporaryDir dir;
+            Results results(dir.filePath(QStringLiteral("training.ini")));
+            QVERIFY(results.record(read.problem, attempt.score()));
+            QCOMPARE(results.best(read.problem), std::optional<Score>(attempt.score()));
+        }
     }
 
     // The best score is kept, for the same problem only, until forgotten.
@@ -354,6 +524,34 @@ private Q_SLOTS:
         QCOMPARE(form.view().screen, Screen::Question);
         QVERIFY(record.current().answers().isEmpty());
         QCOMPARE(trainer.problemList()->item(0)->text(), QStringLiteral("1. Чайник — не решалась"));
+    }
+
+    // A problem of level 3 finished on its other walk: the trainer agrees,
+    // names the standards of that walk and tells of the first one.
+    void aSessionOnTheOtherWalk()
+    {
+        const fixtures::ContentFolder folder;
+        folder.fillComplete();
+        QDir().mkpath(QStringLiteral("ZADACHI"));
+        folder.write(QStringLiteral("ZADACHI/01.txt"), cp1251(TwoWalks));
+        QTemporaryDir data;
+        TForm12 form;
+        WalkRecord record(form.events());
+        TrainerWindow trainer(record, readProblemSet(QStringLiteral("ZADACHI")),
+                              Results(data.filePath(QStringLiteral("training.ini"))));
+        trainer.replay = [&](const QList<bool> &answers) { form.replay(answers); };
+        trainer.start(0);
+        form.Button1.Click();
+        form.Button2.Click();
+        QCOMPARE(trainer.notice()->text(), QStringLiteral("Вопрос 2: верно."));
+        form.replay(yesNo(QStringLiteral("Да Нет Нет Нет Да")));
+        QCOMPARE(form.view().recommendation, recommendations::S117_118_123);
+        QCOMPARE(trainer.notice()->text(),
+                 QStringLiteral("Рекомендация совпала с задачей. Результат: решена без ошибок."));
+        const QString page = trainer.page()->toPlainText();
+        QVERIFY2(page.contains(QStringLiteral("другой ход, к рекомендации: Применить стандарты группы 4.1.")),
+                 qPrintable(page));
+        QCOMPARE(trainer.standardList()->count(), entriesNamedBy(recommendations::S117_118_123).size());
     }
 
     // A score that cannot be written is said so, not lost in silence.

@@ -198,18 +198,20 @@ void TrainerWindow::follow()
     }
 
     const training::Problem &problem = attempt_->problem();
+    // The problem's walk the student's is compared with (level 3 has more).
+    const training::ProblemWalk &reference = attempt_->walk();
     const int given = int(walk.steps.size());
     {
         const std::optional<int> off = attempt_->offAt();
         QString text;
-        if (attempt_->finished() && walk.answers() == problem.answers()) {
+        if (attempt_->finished() && walk.answers() == reference.answers()) {
             text = QStringLiteral("Рекомендация совпала с задачей. Результат: %1.")
                        .arg(training::Results::describe(attempt_->score()));
             if (unsaved)
                 text += QStringLiteral(" Сохранить результат не удалось: %1").arg(results_.path());
         } else if (!walk.recommendation.isEmpty()) {
             text = QStringLiteral("Ход привел к другой рекомендации. В задаче: %1 Вернитесь к вопросу %2.")
-                       .arg(problem.recommendation)
+                       .arg(reference.recommendation)
                        .arg(off.value_or(0) + 1);
         } else if (given == 0) {
             text = QStringLiteral("Задача %1. %2. %3 Отвечайте в главном окне.")
@@ -220,7 +222,7 @@ void TrainerWindow::follow()
         } else if (given - 1 == *off) {
             text = QStringLiteral("Вопрос %1: в задаче ответ %2. %3 Шаг назад — Ctrl+Z.")
                        .arg(given)
-                       .arg(quotedAnswer(problem.steps[*off].yes), problem.steps[*off].reasoning);
+                       .arg(quotedAnswer(reference.steps[*off].yes), reference.steps[*off].reasoning);
         } else {
             text = QStringLiteral("Вопрос %1: своим путем.").arg(given);
         }
@@ -248,6 +250,8 @@ void TrainerWindow::render()
     }
     const training::Problem &problem = problems_.problems[row];
     QString html = QStringLiteral("<p><b>%1. %2</b></p>").arg(row + 1).arg(problem.title.toHtmlEscaped());
+    if (problem.level > training::LowestLevel)
+        html += QStringLiteral("<p><i>Уровень %1.</i></p>").arg(problem.level);
     html += paragraph(problem.condition);
     if (!shown) {
         html += QStringLiteral("<p><i>%1</i></p>")
@@ -258,6 +262,7 @@ void TrainerWindow::render()
     bool finishedHere = false;
     if (shown) {
         const Walk &walk = record_.current();
+        const training::ProblemWalk &reference = attempt_->walk();
         const std::optional<int> off = attempt_->offAt();
         html += QStringLiteral("<ol>");
         for (qsizetype i = 0; i < walk.steps.size(); ++i) {
@@ -266,20 +271,33 @@ void TrainerWindow::render()
             if (!off || i < *off)
                 mark = QStringLiteral("✓ верно");
             else if (i == *off)
-                mark = QStringLiteral("✗ в задаче %1").arg(quotedAnswer(problem.steps[i].yes));
+                mark = QStringLiteral("✗ в задаче %1").arg(quotedAnswer(reference.steps[i].yes));
             else
                 mark = QStringLiteral("своим путем");
             html += QStringLiteral("<li>%1 — <b>%2</b> %3")
                         .arg(step.questionText().toHtmlEscaped(), answerWord(step.yes), mark.toHtmlEscaped());
             if (off && i == *off)
-                html += paragraph(problem.steps[i].reasoning);
+                html += paragraph(reference.steps[i].reasoning);
             html += QStringLiteral("</li>");
         }
         html += QStringLiteral("</ol>");
-        finishedHere = walk.answers() == problem.answers() && !walk.recommendation.isEmpty();
+        finishedHere = walk.answers() == reference.answers() && !walk.recommendation.isEmpty();
         if (finishedHere) {
             html += QStringLiteral("<p><b>%1</b> %2</p>")
-                        .arg(QStringLiteral("Рекомендация совпала с задачей:"), problem.recommendation.toHtmlEscaped());
+                        .arg(QStringLiteral("Рекомендация совпала с задачей:"),
+                             reference.recommendation.toHtmlEscaped());
+            if (!problem.model.isEmpty()) {
+                html += QStringLiteral("<p><b>Модель до решения.</b> %1</p>").arg(problem.model.toHtmlEscaped());
+            }
+            QStringList others;
+            for (const training::ProblemWalk &other : problem.walks()) {
+                if (other.recommendation != reference.recommendation)
+                    others.append(other.recommendation);
+            }
+            if (!others.isEmpty()) {
+                html += paragraph(QStringLiteral("Задача допускает и другой ход, к рекомендации: %1")
+                                      .arg(others.join(QStringLiteral("; "))));
+            }
             html += QStringLiteral("<p><b>Решение.</b> %1</p>").arg(problem.solution.toHtmlEscaped());
             html += QStringLiteral("<p><b>Результат:</b> %1.</p>")
                         .arg(training::Results::describe(attempt_->score()).toHtmlEscaped());
@@ -287,12 +305,12 @@ void TrainerWindow::render()
             html += QStringLiteral("<p><b>%1</b> %2</p>")
                         .arg(QStringLiteral("Ваш ход привел к рекомендации:"), walk.recommendation.toHtmlEscaped());
             html += QStringLiteral("<p>В задаче другая рекомендация: %1 Вернитесь к вопросу %2: «Шаг назад».</p>")
-                        .arg(problem.recommendation.toHtmlEscaped())
+                        .arg(reference.recommendation.toHtmlEscaped())
                         .arg(off.value_or(0) + 1);
         }
         missOpen = off.has_value() && !finishedHere;
         if (finishedHere) {
-            for (const QString &entry : entriesNamedBy(problem.recommendation))
+            for (const QString &entry : entriesNamedBy(reference.recommendation))
                 standards_->addItem(entry.simplified());
         }
     } else if (const std::optional<training::Score> best = results_.best(problem)) {
@@ -359,7 +377,7 @@ void TrainerWindow::forgetResults()
 
 void TrainerWindow::openStandard(QListWidgetItem *item)
 {
-    const QStringList entries = entriesNamedBy(attempt_ ? attempt_->problem().recommendation : QString());
+    const QStringList entries = entriesNamedBy(attempt_ ? attempt_->walk().recommendation : QString());
     const int row = standards_->row(item);
     if (open && row >= 0 && row < entries.size())
         open(entries[row]);

@@ -3,19 +3,34 @@
 
 namespace orvanta::training {
 
-Attempt::Attempt(Problem problem) : problem_(std::move(problem)) {}
+Attempt::Attempt(Problem problem) : problem_(std::move(problem)), walks_(problem_.walks()) {}
 
 void Attempt::follow(const QList<bool> &answers)
 {
-    const QList<bool> reference = problem_.answers();
     answers_ = answers;
-    agreed_ = 0;
-    while (agreed_ < answers_.size() && agreed_ < reference.size() && answers_[agreed_] == reference[agreed_])
-        ++agreed_;
+    const auto agreement = [&](const QList<bool> &reference) {
+        int n = 0;
+        while (n < answers_.size() && n < reference.size() && answers_[n] == reference[n])
+            ++n;
+        return n;
+    };
+    reference_ = 0;
+    agreed_ = -1;
+    for (qsizetype i = 0; i < walks_.size(); ++i) {
+        const QList<bool> reference = walks_[i].answers();
+        const int n = agreement(reference);
+        // A walk followed to its end wins over one agreeing as far.
+        if (n > agreed_ || (n == agreed_ && answers_ == reference)) {
+            agreed_ = n;
+            reference_ = int(i);
+        }
+    }
+    const QList<bool> reference = walk().answers();
     // Once done, the attempt stays done: later walks are the student's own.
-    if (!finished_ && agreed_ < answers_.size() && agreed_ < reference.size())
+    if (!finished() && agreed_ < answers_.size() && agreed_ < reference.size())
         missed_.insert(agreed_);
-    finished_ = finished_ || answers_ == reference;
+    if (!finished() && answers_ == reference)
+        finishedWalk_ = reference_;
 }
 
 std::optional<int> Attempt::offAt() const
@@ -27,7 +42,7 @@ std::optional<int> Attempt::offAt() const
 
 Score Attempt::score() const
 {
-    const int steps = int(problem_.steps.size());
+    const int steps = int(walks_[qsizetype(finishedWalk_.value_or(reference_))].steps.size());
     return Score{steps - int(missed_.size()), steps};
 }
 

@@ -18,18 +18,41 @@ struct ProblemStep {
     int line = 0; // where the step stands in its file, from 1
 };
 
-// A training problem as a teacher writes it: a title, a condition, the walk
-// through the questions with a reason for each answer, the recommendation
-// the walk ends in and the solution.
+// One walk of a problem through the questions: its answers with their
+// reasoning and the recommendation they end in.
+struct ProblemWalk {
+    QList<ProblemStep> steps;
+    QString recommendation;
+
+    QList<bool> answers() const;
+};
+
+// A training problem as a teacher writes it: a title, its level, a
+// condition, the model before the solution, the walk through the questions
+// with a reason for each answer, the recommendation the walk ends in and
+// the solution.
 struct Problem {
     QString file; // the file's name, without its folder
     QString title;
+    // 1: the condition says what may be introduced; 2: the task in plain
+    // engineering words, the student decides; 3: open, more than one
+    // standard fits.
+    int level = 1;
     QString condition;
+    // The key model before the solution («Было»), in the notation of the
+    // introduction's section 2; empty when the file gives none.
+    QString model;
+    // The walk: each answer with its reasoning, and the recommendation.
     QList<ProblemStep> steps;
     QString recommendation;
+    // Level 3: the other walks accepted as well, each to a recommendation of
+    // its own (written after «Или:»).
+    QList<ProblemWalk> otherWalks;
     QString solution;
 
     QList<bool> answers() const;
+    // The walk above and the other walks, in the file's order.
+    QList<ProblemWalk> walks() const;
 };
 
 // What is wrong with a problem file, and where.
@@ -57,16 +80,26 @@ struct ProblemRead {
 std::optional<QStringList> problemLines(const QByteArray &bytes);
 
 // Reads a problem from its file's bytes and checks it against the
-// questionnaire: the answers must follow the question tree to its end, and
-// the end must be the stated recommendation.
+// questionnaire: the answers of each walk must follow the question tree to
+// its end, the end must be the walk's stated recommendation, and the walks
+// of a problem end in different recommendations.
 ProblemRead readProblem(const QByteArray &bytes, const QString &file);
 
-// The keys a problem file's lines start with.
+// The levels a problem may have; a file without «Уровень:» is of the first.
+inline constexpr int LowestLevel = 1;
+inline constexpr int HighestLevel = 3;
+
+// The keys a problem file's lines start with; «Уровень:» and «Модель:» may
+// be left out. In a problem of level 3, a line «Или:» starts another walk:
+// its «Ответ:» lines and its «Рекомендация:».
 namespace keys {
 inline const QString Title = QStringLiteral("Задача:");
+inline const QString Level = QStringLiteral("Уровень:");
 inline const QString Condition = QStringLiteral("Условие:");
+inline const QString Model = QStringLiteral("Модель:");
 inline const QString Answer = QStringLiteral("Ответ:");
 inline const QString Recommendation = QStringLiteral("Рекомендация:");
+inline const QString Or = QStringLiteral("Или:");
 inline const QString Solution = QStringLiteral("Решение:");
 } // namespace keys
 

@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace orvanta::training {
 
 namespace {
@@ -34,14 +36,17 @@ std::optional<Score> Results::best(const Problem &problem) const
 {
     const QSettings settings(path_, QSettings::IniFormat);
     const QString key = keyOf(problem);
-    const int steps = int(problem.steps.size());
     bool rightOk = false, stepsOk = false;
     const int right = settings.value(key + QStringLiteral("/right")).toInt(&rightOk);
     const int kept = settings.value(key + QStringLiteral("/steps")).toInt(&stepsOk);
-    // A result for another number of steps belongs to an earlier version.
-    if (!rightOk || !stepsOk || kept != steps || right < 0 || right > steps)
+    // A result for a number of steps no walk of the problem has belongs to
+    // an earlier version.
+    const QList<ProblemWalk> walks = problem.walks();
+    const bool known
+        = std::any_of(walks.begin(), walks.end(), [&](const ProblemWalk &walk) { return walk.steps.size() == kept; });
+    if (!rightOk || !stepsOk || !known || right < 0 || right > kept)
         return std::nullopt;
-    return Score{right, steps};
+    return Score{right, kept};
 }
 
 bool Results::record(const Problem &problem, const Score &score)
