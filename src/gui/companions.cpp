@@ -29,11 +29,7 @@ namespace {
 
 const QString MenuHint = QStringLiteral("Правая кнопка мыши или Shift+F10 — ход решения, шаг назад…");
 
-QString programVersion()
-{
-    const QString product = qApp->property("productVersion").toString();
-    return product.isEmpty() ? QCoreApplication::applicationVersion() : product;
-}
+QString programVersion() { return QCoreApplication::applicationVersion(); }
 
 // A window beside the main one does not keep the program running: «Выход»
 // or closing the main window ends it, whatever else is open.
