@@ -215,7 +215,7 @@ void ReferenceWindow::buildUi()
     dwell_ = new QTimer(this);
     dwell_->setSingleShot(true);
     dwell_->setInterval(DwellMilliseconds);
-    connect(dwell_, &QTimer::timeout, this, &ReferenceWindow::keepPassing);
+    connect(dwell_, &QTimer::timeout, this, &ReferenceWindow::settleOnShownPlace);
     connect(openInWindowButton_, &QToolButton::clicked, this, [this] {
         const QString code = shownCode();
         const int entry = code.isEmpty() ? -1 : entryOfCode(code);
@@ -503,7 +503,7 @@ void ReferenceWindow::pass(const Place &place)
     dwell_->start();
 }
 
-void ReferenceWindow::keepPassing()
+void ReferenceWindow::settleOnShownPlace()
 {
     if (historyAt_ >= 0)
         history_[historyAt_].passing = false;
@@ -514,7 +514,7 @@ void ReferenceWindow::goBack()
     if (historyAt_ <= 0)
         return;
     dwell_->stop();
-    keepPassing();
+    settleOnShownPlace();
     present(history_.at(--historyAt_));
 }
 
@@ -523,7 +523,7 @@ void ReferenceWindow::goForward()
     if (historyAt_ + 1 >= history_.size())
         return;
     dwell_->stop();
-    keepPassing();
+    settleOnShownPlace();
     present(history_.at(++historyAt_));
 }
 

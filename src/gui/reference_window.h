@@ -98,7 +98,9 @@ private:
     // once dwelt on (or opened by Enter), so that arrowing through the tree
     // leaves one step, not one per row passed.
     void pass(const Place &place);
-    void keepPassing();
+    // The place on screen stops passing: it stays a step of Back and
+    // Forward, and the next row the arrow keys reach is a step of its own.
+    void settleOnShownPlace();
     void goBack();
     void goForward();
     void present(const Place &place);

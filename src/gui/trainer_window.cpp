@@ -144,8 +144,8 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
     startButton_->setEnabled(list_->count() > 0);
     resize(840, 560);
     render();
-    say(problems_.problems.isEmpty() ? QStringLiteral("Задач нет.")
-                                     : QStringLiteral("Выберите задачу и нажмите Enter."));
+    announce(problems_.problems.isEmpty() ? QStringLiteral("Задач нет.")
+                                          : QStringLiteral("Выберите задачу и нажмите Enter."));
 }
 
 // A list that takes the focus tells a screen reader of itself, not of its
@@ -173,7 +173,7 @@ void TrainerWindow::start(int row)
     attempt_.emplace(problems_.problems[row]);
     attemptRow_ = row;
     ownWay_ = false;
-    told_ = -1;
+    answersAnnounced_ = -1;
     list_->setCurrentRow(row);
     if (replay)
         replay({});
@@ -225,9 +225,9 @@ void TrainerWindow::follow()
             text = QStringLiteral("Вопрос %1: своим путем.").arg(given);
         }
         // A standard opened at the end changes nothing to tell.
-        if (given != told_ || text != notice_->text()) {
-            told_ = given;
-            say(text);
+        if (given != answersAnnounced_ || text != notice_->text()) {
+            answersAnnounced_ = given;
+            announce(text);
         }
     }
     render();
@@ -307,7 +307,7 @@ void TrainerWindow::render()
         standards_->setCurrentRow(0);
 }
 
-void TrainerWindow::say(const QString &text)
+void TrainerWindow::announce(const QString &text)
 {
     notice_->setText(text);
     // Shown again, so that a screen reader speaks it anew.

@@ -62,7 +62,8 @@ protected:
 private:
     void follow();
     void render();
-    void say(const QString &text);
+    // Sets the notice and shows it anew, so that a screen reader speaks it.
+    void announce(const QString &text);
     void refreshResults();
     void stepBackToMiss();
     void goOnOwnWay();
@@ -75,7 +76,7 @@ private:
     std::optional<training::Attempt> attempt_;
     int attemptRow_ = -1;
     bool ownWay_ = false; // the student chose to go on from a miss
-    int told_ = -1; // how many answers the notice has told of
+    int answersAnnounced_ = -1; // how many answers the notice has spoken of
 
     QListWidget *list_;
     QLabel *faults_;
