@@ -16,7 +16,10 @@
 #include "questionnaire/recommendations.h"
 #include "toolkit/application.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -121,6 +124,8 @@ private Q_SLOTS:
     void recommendationsNameCatalogueRows_data();
     void recommendationsNameCatalogueRows();
     void menuEntries();
+    void keysOverTheDroppedList_data();
+    void keysOverTheDroppedList();
     void referenceBesideTheWalk();
     void walkHandedIn();
     void writeFailures_data();
@@ -399,6 +404,62 @@ void WalkTest::menuEntries()
              qPrintable(texts.join(u", ")));
     QVERIFY(texts.contains(QStringLiteral("Шаг назад")));
     delete menu;
+}
+
+void WalkTest::keysOverTheDroppedList_data()
+{
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Ctrl+Z") << "Ctrl+Z" << QStringLiteral("step back");
+    QTest::newRow("Ctrl+H") << "Ctrl+H" << QStringLiteral("walk window");
+    QTest::newRow("Ctrl+F") << "Ctrl+F" << QStringLiteral("reference");
+    QTest::newRow("Shift+F10") << "Shift+F10" << QStringLiteral("menu");
+    QTest::newRow("the Menu key") << "Menu" << QStringLiteral("menu");
+    QTest::newRow("the right button") << "right button" << QStringLiteral("menu");
+}
+
+// At a recommendation the catalogue's list drops down and takes the keys
+// and clicks; the menu's keys and the menu itself work there as anywhere
+// in the window, the list closed first, and the right button chooses no row.
+void WalkTest::keysOverTheDroppedList()
+{
+    QFETCH(QString, press);
+    QFETCH(QString, expected);
+    Session s;
+    s.form.widget()->show();
+    QVERIFY(QTest::qWaitForWindowActive(s.form.widget()));
+    const QList<bool> walk = parse(QStringLiteral("Нет Нет Нет Нет"));
+    s.answer(walk);
+    QWidget *list = s.form.ComboBox1.ListWidget();
+    QVERIFY(s.form.ComboBox1.DroppedDown());
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), list->window());
+    const QPoint onARow(20, 30);
+    if (press == u"Menu") {
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, onARow, list->mapToGlobal(onARow));
+        QApplication::sendEvent(list, &menuKey);
+    } else if (press == u"right button") {
+        QWidget *rows = static_cast<QAbstractItemView *>(list)->viewport();
+        QTest::mousePress(rows, Qt::RightButton, {}, onARow);
+        QTest::mouseRelease(rows, Qt::RightButton, {}, onARow);
+    } else {
+        QTest::keySequence(list, QKeySequence(press));
+    }
+    QCoreApplication::processEvents();
+
+    QVERIFY(!s.form.ComboBox1.DroppedDown());
+    QCOMPARE(s.companions.record().current().answers(), expected == u"step back" ? walk.mid(0, 3) : walk);
+    QCOMPARE(s.form.view().screen, expected == u"step back" ? Screen::Question : Screen::Recommendation);
+    QCOMPARE(s.companions.record().current().opened, QStringList());
+    QCOMPARE(s.companions.walkWindow() && s.companions.walkWindow()->isVisible(), expected == u"walk window");
+    QCOMPARE(s.companions.referenceWindow() && s.companions.referenceWindow()->isVisible(), expected == u"reference");
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QCOMPARE(menu != nullptr, expected == u"menu");
+    if (menu) {
+        QVERIFY(menu->actions().contains(s.companions.stepBackAction()));
+        menu->close();
+    }
+    QCOMPARE(s.reports, QStringList());
 }
 
 // F1 explains the question on screen and Ctrl+F opens the reference at the

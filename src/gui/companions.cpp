@@ -10,6 +10,7 @@
 #include "gui/walk_record.h"
 #include "gui/walk_window.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -95,13 +96,18 @@ Companions::Companions(TForm12 &form, QObject *parent)
     connect(showTrainer_, &QAction::triggered, this, &Companions::openTrainer);
     connect(&form_.events(), &WindowEvents::viewChanged, this, &Companions::update);
     connect(record_, &WalkRecord::changed, this, &Companions::update);
-    qApp->installEventFilter(this);
+    watch(form_.widget());
+    // The catalogue's list, dropped down at a recommendation, is a window
+    // of its own that takes every key and click while it is open.
+    QWidget *list = form_.ComboBox1.ListWidget();
+    list->installEventFilter(this);
+    if (auto *view = qobject_cast<QAbstractItemView *>(list))
+        view->viewport()->installEventFilter(this);
     update();
 }
 
 Companions::~Companions()
 {
-    qApp->removeEventFilter(this);
     delete walkWindow_;
     delete referenceWindow_;
     delete trainerWindow_;
@@ -309,8 +315,87 @@ void Companions::showMenu(QWidget *under, const QPoint &globalPos, bool byKeyboa
     }
 }
 
+void Companions::watch(QWidget *widget)
+{
+    widget->installEventFilter(this);
+    for (QWidget *child : widget->findChildren<QWidget *>())
+        child->installEventFilter(this);
+}
+
+// With the catalogue's list dropped down, the menu's keys, Shift+F10, the
+// Menu key and the right button close the list and then do what they do
+// everywhere else; the list takes no other part in them.
+bool Companions::listEvent(QEvent *event)
+{
+    tk::TComboBox &list = form_.ComboBox1;
+    QWidget *combo = list.widget();
+    const auto menuOverTheList = [&] {
+        list.CloseUp();
+        showMenu(combo, combo->mapToGlobal(QPoint(combo->width() / 2, combo->height() / 2)), true);
+    };
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        if (!list.DroppedDown())
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            menuOverTheList();
+            return true;
+        }
+        update();
+        const QKeySequence pressed(key->keyCombination());
+        for (QAction *action : actions()) {
+            if (action->shortcut() == pressed && action->isEnabled()) {
+                list.CloseUp();
+                action->trigger();
+                return true;
+            }
+        }
+        return false;
+    }
+    case QEvent::ContextMenu: {
+        // A right click has already opened the menu at its press.
+        if (list.DroppedDown()) {
+            const auto *menuEvent = static_cast<QContextMenuEvent *>(event);
+            if (menuEvent->reason() == QContextMenuEvent::Keyboard) {
+                menuOverTheList();
+            } else {
+                list.CloseUp();
+                showMenu(combo, menuEvent->globalPos(), false);
+            }
+        }
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::RightButton)
+            return false;
+        // The press opens the menu; the release would choose the row
+        // under the pointer, as a left click does.
+        if (event->type() == QEvent::MouseButtonPress && list.DroppedDown()) {
+            list.CloseUp();
+            showMenu(combo, mouse->globalPosition().toPoint(), false);
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 bool Companions::eventFilter(QObject *watched, QEvent *event)
 {
+    QWidget *list = form_.ComboBox1.ListWidget();
+    if (watched == list || (watched->parent() == list && watched->isWidgetType()))
+        return listEvent(event);
+    // A widget the window makes later is watched too.
+    if (event->type() == QEvent::ChildAdded) {
+        if (auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
+            watch(child);
+        return false;
+    }
     if (event->type() != QEvent::ContextMenu && event->type() != QEvent::KeyPress)
         return false;
     auto *widget = qobject_cast<QWidget *>(watched);

@@ -55,6 +55,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The menu's events are watched on the window's own widgets, those
+    // made later included, and on the catalogue's dropped-down list.
+    void watch(QWidget *widget);
+    bool listEvent(QEvent *event);
     void update();
     void openWalkWindow();
     ReferenceWindow &reference();
