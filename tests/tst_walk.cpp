@@ -7,6 +7,7 @@
 #include "fixtures.h"
 #include "gui/companions.h"
 #include "gui/reference_window.h"
+#include "gui/trainer_window.h"
 #include "gui/translations.h"
 #include "gui/walk_document.h"
 #include "gui/walk_record.h"
@@ -126,6 +127,8 @@ private Q_SLOTS:
     void menuEntries();
     void keysOverTheDroppedList_data();
     void keysOverTheDroppedList();
+    void menuKeysInEveryWindow_data();
+    void menuKeysInEveryWindow();
     void referenceBesideTheWalk();
     void walkHandedIn();
     void writeFailures_data();
@@ -458,6 +461,64 @@ void WalkTest::keysOverTheDroppedList()
     if (menu) {
         QVERIFY(menu->actions().contains(s.companions.stepBackAction()));
         menu->close();
+    }
+    QCOMPARE(s.reports, QStringList());
+}
+
+void WalkTest::menuKeysInEveryWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("own"); // keys the window keeps for itself
+    QTest::newRow("walk window") << "walk" << QStringList();
+    QTest::newRow("trainer") << "trainer" << QStringList();
+    QTest::newRow("reference") << "reference" << QStringList{QStringLiteral("Ctrl+F"), QStringLiteral("Ctrl+P")};
+}
+
+// The menu's keys reach its entries from every window of the program, not
+// only from the designed one; the reference keeps Ctrl+F for its search
+// field and Ctrl+P for a standard's card.
+void WalkTest::menuKeysInEveryWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, own);
+    Session s;
+    s.form.widget()->show();
+    s.answer(false); // the second question: every entry can act
+    QWidget *beside = nullptr;
+    if (window == u"walk") {
+        s.companions.walkWindowAction()->trigger();
+        beside = s.companions.walkWindow();
+    } else if (window == u"trainer") {
+        s.companions.trainerAction()->trigger();
+        beside = s.companions.trainerWindow();
+    } else {
+        s.companions.referenceAction()->trigger();
+        beside = s.companions.referenceWindow();
+        // Out of the search field, whose own keys (Ctrl+Z) come first.
+        beside->findChild<QWidget *>(QStringLiteral("Contents"))->setFocus();
+    }
+    QVERIFY(QTest::qWaitForWindowActive(beside));
+    // What each key reaches, not what it does: the entries would open
+    // windows and dialogs.
+    for (QAction *action : s.companions.actions())
+        QObject::disconnect(action, nullptr, &s.companions, nullptr);
+    QStringList reached, expected;
+    for (QAction *action : s.companions.actions()) {
+        if (!action->isEnabled())
+            continue;
+        const QString key = action->shortcut().toString();
+        if (!own.contains(key))
+            expected << key;
+        QSignalSpy triggered(action, &QAction::triggered);
+        QTest::keySequence(QApplication::focusWidget(), action->shortcut());
+        if (triggered.size() == 1)
+            reached << key;
+    }
+    QCOMPARE(reached, expected);
+    QVERIFY(expected.size() >= 6);
+    if (window == u"reference") {
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Find);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Search"));
     }
     QCOMPARE(s.reports, QStringList());
 }

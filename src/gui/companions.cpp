@@ -118,6 +118,24 @@ QList<QAction *> Companions::actions() const
     return {showWalk_, stepBack_, copy_, save_, print_, showReference_, questionHelp_, showTrainer_};
 }
 
+// The menu's keys work in every window of the program. The reference keeps
+// its own Ctrl+F (its search field) and Ctrl+P (the card of the standard
+// shown): two entries on one key in a window would both do nothing.
+QList<QAction *> Companions::keysFor(const QWidget &window) const
+{
+    QList<QKeySequence> own;
+    for (QAction *action : window.actions()) {
+        if (!actions().contains(action))
+            own << action->shortcuts();
+    }
+    QList<QAction *> shared;
+    for (QAction *action : actions()) {
+        if (!own.contains(action->shortcut()))
+            shared << action;
+    }
+    return shared;
+}
+
 void Companions::update()
 {
     const WindowView view = form_.view();
@@ -162,7 +180,7 @@ void Companions::openWalkWindow()
         walkWindow_ = new WalkWindow(*record_);
         walkWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
         besideTheMainWindow(*walkWindow_);
-        walkWindow_->addWindowActions({stepBack_, copy_, save_, print_});
+        walkWindow_->addWindowActions(keysFor(*walkWindow_));
         walkWindow_->replay = [this](const QList<bool> &answers) { replay(answers); };
         walkWindow_->open = [this](const QList<bool> &answers, const QString &entry) {
             if (!answers.isEmpty())
@@ -184,6 +202,7 @@ ReferenceWindow &Companions::reference()
         connect(referenceWindow_, &ReferenceWindow::openInWindowRequested, this,
                 [this](const QString &entry) { form_.chooseEntry(entry); });
         referenceWindow_->setOpenInWindowAvailable(form_.view().atRecommendation());
+        referenceWindow_->addActions(keysFor(*referenceWindow_));
     }
     return *referenceWindow_;
 }
@@ -220,7 +239,7 @@ void Companions::openTrainer()
         trainerWindow_
             = new TrainerWindow(*record_, training::readProblemSet(training::ProblemFolder), training::Results());
         besideTheMainWindow(*trainerWindow_);
-        trainerWindow_->addWindowActions({stepBack_, showWalk_, showReference_});
+        trainerWindow_->addWindowActions(keysFor(*trainerWindow_));
         trainerWindow_->replay = [this](const QList<bool> &answers) { replay(answers); };
         trainerWindow_->open = [this](const QString &entry) { form_.chooseEntry(entry); };
         trainerWindow_->returnToMain = [this] {

@@ -43,8 +43,8 @@ public:
 
     // Starts an attempt at the problem at this row of the list.
     void start(int row);
-    // Adds the actions that act on the main window so that their shortcuts
-    // work here too.
+    // Adds the menu's actions, which act on the main window, so that their
+    // shortcuts work here too.
     void addWindowActions(const QList<QAction *> &actions);
 
     // For tests: the parts of the window.
