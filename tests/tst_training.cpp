@@ -313,6 +313,7 @@ private Q_SLOTS:
         Q_EMIT trainer.standardList()->itemActivated(trainer.standardList()->item(1));
         QCoreApplication::processEvents();
         QCOMPARE(form.view().entry, named[1]);
+        QCOMPARE(record.current().opened, QStringList{named[1]}); // as opened, in the walk handed in
         QVERIFY(trainer.notice()->text().startsWith(QStringLiteral("Рекомендация совпала")));
 
         TrainerWindow again(record, readProblemSet(QStringLiteral("ZADACHI")), Results(resultsPath));

@@ -15,6 +15,7 @@
 #include "questionnaire/question_texts.h"
 #include "questionnaire/question_tree.h"
 #include "questionnaire/recommendations.h"
+#include "reference/reference_pack.h"
 #include "toolkit/application.h"
 
 #include <QAbstractItemView>
@@ -28,6 +29,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -122,6 +124,7 @@ private Q_SLOTS:
     void whatIf_data();
     void whatIf();
     void resumeAnEarlierWalk();
+    void walkWindowAtAGlance();
     void recommendationsNameCatalogueRows_data();
     void recommendationsNameCatalogueRows();
     void menuEntries();
@@ -344,6 +347,49 @@ void WalkTest::resumeAnEarlierWalk()
     QCOMPARE(s.form.view().screen, Screen::Catalogue);
     QCOMPARE(entryNumber(s.form.view().entry), QStringLiteral("1.2.2"));
     QCOMPARE(s.companions.record().current().opened, QStringList{s.form.view().entry});
+    QCOMPARE(s.reports, QStringList());
+}
+
+// Each walk's row says where it ended; a standard counts as opened once,
+// wherever it was opened; long rows wrap at the window's edge.
+void WalkTest::walkWindowAtAGlance()
+{
+    Session s;
+    s.answer(false);
+    s.form.Button4.Click(); // Info leaves a walk at its second question
+    s.form.Button4.Click();
+    s.answer(parse(QStringLiteral("Нет Нет Нет Да")));
+    const QStringList named = entriesNamedBy(recommendations::S117_118_123);
+    s.choose(catalogueEntries().indexOf(named[1])); // 1.1.8 in the catalogue
+    s.companions.referenceAction()->trigger(); // the reference opens at 1.1.8
+    s.companions.referenceWindow()->showStandard(QStringLiteral("1.2.3"));
+    s.companions.referenceWindow()->showStandard(QStringLiteral("2.2.1"));
+    QCOMPARE(s.companions.record().current().opened,
+             QStringList({named[1], named[2], catalogueEntries().at(entryOfCode(QStringLiteral("2.2.1")))}));
+    s.form.Button3.Click();
+
+    s.companions.walkWindowAction()->trigger();
+    WalkWindow *window = s.companions.walkWindow();
+    QTreeWidget *tree = window->tree();
+    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Ход 1 → вопрос 2 без ответа"));
+    QTreeWidgetItem *second = tree->topLevelItem(1);
+    QCOMPARE(second->text(0), QStringLiteral("Ход 2 → 1.1.7., 1.1.8., 1.2.3."));
+    QTreeWidgetItem *recommendation = second->child(4);
+    QVERIFY(!recommendation->child(0)->text(0).endsWith(QStringLiteral("(открыт)")));
+    QVERIFY(recommendation->child(1)->text(0).endsWith(QStringLiteral("(открыт)")));
+    QVERIFY(recommendation->child(2)->text(0).endsWith(QStringLiteral("(открыт)")));
+    QCOMPARE(second->child(5)->text(0), QStringLiteral("Открыты также: 2.2.1."));
+
+    // Narrow, the rows wrap: nothing to scroll sideways, a question on
+    // two lines or more.
+    window->resize(360, 480);
+    second->setExpanded(true);
+    QTRY_COMPARE(tree->columnWidth(0), tree->viewport()->width());
+    QCoreApplication::processEvents();
+    QCOMPARE(tree->horizontalScrollBar()->maximum(), 0);
+    const QRect question = tree->visualItemRect(second->child(1));
+    QVERIFY(question.right() <= tree->viewport()->width());
+    QVERIFY2(question.height() >= 2 * tree->fontMetrics().height(), qPrintable(QString::number(question.height())));
     QCOMPARE(s.reports, QStringList());
 }
 

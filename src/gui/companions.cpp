@@ -201,6 +201,7 @@ ReferenceWindow &Companions::reference()
         besideTheMainWindow(*referenceWindow_);
         connect(referenceWindow_, &ReferenceWindow::openInWindowRequested, this,
                 [this](const QString &entry) { form_.chooseEntry(entry); });
+        connect(referenceWindow_, &ReferenceWindow::standardOpened, record_, &WalkRecord::noteOpened);
         referenceWindow_->setOpenInWindowAvailable(form_.view().atRecommendation());
         referenceWindow_->addActions(keysFor(*referenceWindow_));
     }

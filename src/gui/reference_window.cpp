@@ -215,7 +215,11 @@ void ReferenceWindow::buildUi()
     dwell_ = new QTimer(this);
     dwell_->setSingleShot(true);
     dwell_->setInterval(DwellMilliseconds);
-    connect(dwell_, &QTimer::timeout, this, &ReferenceWindow::settleOnShownPlace);
+    connect(dwell_, &QTimer::timeout, this, [this] {
+        settleOnShownPlace();
+        if (historyAt_ >= 0)
+            tellOpened(history_.at(historyAt_));
+    });
     connect(openInWindowButton_, &QToolButton::clicked, this, [this] {
         const QString code = shownCode();
         const int entry = code.isEmpty() ? -1 : entryOfCode(code);
@@ -478,14 +482,24 @@ void ReferenceWindow::go(const Place &place)
         // Whatever is opened while a passed row is on screen, that row was read.
         shown.passing = false;
         // Opened as it is shown (Enter, a click): it only stays.
-        if (shown.text == place.text && place.line < 0 && shown.line < 0)
+        if (shown.text == place.text && place.line < 0 && shown.line < 0) {
+            tellOpened(shown);
             return;
+        }
     }
     // Forward is forgotten once one goes elsewhere, as in a help browser.
     history_.erase(history_.begin() + (historyAt_ + 1), history_.end());
     history_.append(place);
     historyAt_ = int(history_.size()) - 1;
     present(place);
+    tellOpened(place);
+}
+
+void ReferenceWindow::tellOpened(const Place &place)
+{
+    const int entry = texts_.at(place.text).entry;
+    if (entry >= 0)
+        Q_EMIT standardOpened(catalogueEntries().at(entry));
 }
 
 void ReferenceWindow::pass(const Place &place)
