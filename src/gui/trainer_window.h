@@ -14,6 +14,7 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QSplitter;
 class QTextBrowser;
 
 namespace orvanta {
@@ -58,6 +59,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void follow();
@@ -78,6 +80,7 @@ private:
     bool ownWay_ = false; // the student chose to go on from a miss
     int answersAnnounced_ = -1; // how many answers the notice has spoken of
 
+    QSplitter *splitter_;
     QListWidget *list_;
     QLabel *faults_;
     QPushButton *startButton_;
