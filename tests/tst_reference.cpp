@@ -439,6 +439,34 @@ private Q_SLOTS:
         QCOMPARE(reports.shown, QStringList());
     }
 
+    // The help on a question lands on its paragraph, highlighted and in
+    // view, at the window's first showing as at any later one, and again
+    // after the window was closed.
+    void questionHelpInView()
+    {
+        ReferenceWindow window;
+        auto *text = window.findChild<DescriptionView *>(QStringLiteral("Description"));
+        const auto paragraphInView = [&]() -> QString {
+            if (!QTest::qWaitForWindowExposed(&window))
+                return QStringLiteral("not shown");
+            QCoreApplication::processEvents();
+            const QList<QTextEdit::ExtraSelection> marks = text->extraSelections();
+            if (marks.isEmpty())
+                return QStringLiteral("nothing highlighted");
+            const QRect mark = text->cursorRect(marks.first().cursor);
+            if (!text->viewport()->rect().contains(mark.center()))
+                return QStringLiteral("the highlighted line at %1, out of view").arg(mark.y());
+            return marks.first().cursor.selectedText().left(26);
+        };
+        for (const QString &when :
+             {QStringLiteral("first"), QStringLiteral("after closing"), QStringLiteral("again")}) {
+            window.showQuestionHelp(8);
+            QCOMPARE(paragraphInView(), QStringLiteral("«Проверьте полноту веполя."));
+            if (when != u"again")
+                window.close();
+        }
+    }
+
     // Enter in the tree or on a search result opens the standard and takes
     // the keyboard there, to a text a screen reader reads from its caret;
     // the tree follows with its branch open, for a screen reader finds a

@@ -428,6 +428,10 @@ void ReferenceWindow::showEvent(QShowEvent *event)
         go({int(texts_.size()) - 1, -1, {}});
         // Opened to look something up: the search field takes the keys.
         searchField_->setFocus();
+    } else if (const Place &shown = history_.at(historyAt_); shown.line >= 0) {
+        // Opened at a line while hidden: the text was laid out at a width
+        // it does not have now, and the line is brought into view again.
+        scrollToLine(shown.line);
     }
 }
 
@@ -619,10 +623,7 @@ void ReferenceWindow::present(const Place &place)
             span.setPosition(block.position() + int(start + length), QTextCursor::KeepAnchor);
             marks.append({span, mark});
         }
-        QTextCursor at(block);
-        description_->setTextCursor(at);
-        description_->verticalScrollBar()->setValue(description_->verticalScrollBar()->maximum());
-        description_->ensureCursorVisible();
+        scrollToLine(place.line);
     } else {
         description_->moveCursor(QTextCursor::Start);
     }
@@ -638,6 +639,15 @@ void ReferenceWindow::present(const Place &place)
         tk::Application().ShowException(text.failure);
     if (!pictures_.isEmpty())
         showPicture(0);
+}
+
+// The line at the top of the view (or as near it as the text's end
+// allows), the caret on it.
+void ReferenceWindow::scrollToLine(int line)
+{
+    description_->setTextCursor(QTextCursor(description_->document()->findBlockByNumber(line)));
+    description_->verticalScrollBar()->setValue(description_->verticalScrollBar()->maximum());
+    description_->ensureCursorVisible();
 }
 
 void ReferenceWindow::showPicture(int index)

@@ -108,6 +108,7 @@ private:
     void goBack();
     void goForward();
     void present(const Place &place);
+    void scrollToLine(int line);
     void showPicture(int index);
     void nextPicture();
     void search(const QString &query);
