@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -680,6 +681,45 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(map->viewport(), &plain);
         QCOMPARE(map->zoom(), StandardsMapView::ZoomStep * StandardsMapView::ZoomStep);
         QVERIFY(map->verticalScrollBar()->value() > scrolled);
+    }
+
+    // A standard opened from the map, with its picture, zoomed in or not,
+    // leaves the panes as wide as they were, in a window of any width: the
+    // search field and its results stay readable.
+    void panesKeepTheirWidths_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("as opened, the map fitted") << 1060 << 0.0;
+        QTest::newRow("as opened, the map zoomed in") << 1060 << 2.0;
+        QTest::newRow("a narrow window") << 540 << 0.0;
+    }
+
+    void panesKeepTheirWidths()
+    {
+        QFETCH(int, width);
+        QFETCH(double, zoom);
+        ReferenceWindow window;
+        window.resize(width, 720);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *map = window.findChild<StandardsMapView *>(QStringLiteral("Map"));
+        if (map->areas().isEmpty())
+            QSKIP("no map in this build");
+        auto *splitter = window.findChild<QSplitter *>();
+        const QList<int> widths = splitter->sizes();
+        window.findChild<QTabWidget *>(QStringLiteral("Pages"))->setCurrentWidget(map);
+        if (zoom > 0)
+            map->setZoom(zoom);
+        auto box = map->areas().cbegin();
+        while (box->code != u"1.2.3")
+            ++box;
+        const QPoint at = (QPointF(box->rect.center()) * map->zoom()).toPoint();
+        map->ensureVisible(at.x(), at.y());
+        QTest::mouseClick(map->widget(), Qt::LeftButton, {}, at);
+        QCOMPARE(window.shownCode(), QStringLiteral("1.2.3"));
+        QCoreApplication::processEvents();
+        QCOMPARE(splitter->sizes(), widths);
     }
 
     // A missing description, a bad picture: each reported once as the

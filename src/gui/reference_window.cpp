@@ -321,6 +321,11 @@ void ReferenceWindow::buildUi()
     // Right: the opened text with its pictures, and the map.
     rightTabs_ = new QTabWidget(splitter);
     rightTabs_->setObjectName(QStringLiteral("Pages"));
+    // The pages' contents (a standard's picture, the map) do not widen the
+    // right pane at the left one's cost: the panes keep the widths the
+    // window and the user give them, whatever is opened.
+    rightTabs_->setSizePolicy(QSizePolicy::Ignored, rightTabs_->sizePolicy().verticalPolicy());
+    rightTabs_->setMinimumWidth(200);
     auto *page = new QWidget(rightTabs_);
     auto *pageLayout = new QVBoxLayout(page);
     description_ = new DescriptionView(page);
