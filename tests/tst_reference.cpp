@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -439,6 +440,34 @@ private Q_SLOTS:
         QCOMPARE(reports.shown, QStringList());
     }
 
+    // The help on a question lands on its paragraph, highlighted and in
+    // view, at the window's first showing as at any later one, and again
+    // after the window was closed.
+    void questionHelpInView()
+    {
+        ReferenceWindow window;
+        auto *text = window.findChild<DescriptionView *>(QStringLiteral("Description"));
+        const auto paragraphInView = [&]() -> QString {
+            if (!QTest::qWaitForWindowExposed(&window))
+                return QStringLiteral("not shown");
+            QCoreApplication::processEvents();
+            const QList<QTextEdit::ExtraSelection> marks = text->extraSelections();
+            if (marks.isEmpty())
+                return QStringLiteral("nothing highlighted");
+            const QRect mark = text->cursorRect(marks.first().cursor);
+            if (!text->viewport()->rect().contains(mark.center()))
+                return QStringLiteral("the highlighted line at %1, out of view").arg(mark.y());
+            return marks.first().cursor.selectedText().left(26);
+        };
+        for (const QString &when :
+             {QStringLiteral("first"), QStringLiteral("after closing"), QStringLiteral("again")}) {
+            window.showQuestionHelp(8);
+            QCOMPARE(paragraphInView(), QStringLiteral("«Проверьте полноту веполя."));
+            if (when != u"again")
+                window.close();
+        }
+    }
+
     // Enter in the tree or on a search result opens the standard and takes
     // the keyboard there, to a text a screen reader reads from its caret;
     // the tree follows with its branch open, for a screen reader finds a
@@ -652,6 +681,45 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(map->viewport(), &plain);
         QCOMPARE(map->zoom(), StandardsMapView::ZoomStep * StandardsMapView::ZoomStep);
         QVERIFY(map->verticalScrollBar()->value() > scrolled);
+    }
+
+    // A standard opened from the map, with its picture, zoomed in or not,
+    // leaves the panes as wide as they were, in a window of any width: the
+    // search field and its results stay readable.
+    void panesKeepTheirWidths_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("as opened, the map fitted") << 1060 << 0.0;
+        QTest::newRow("as opened, the map zoomed in") << 1060 << 2.0;
+        QTest::newRow("a narrow window") << 540 << 0.0;
+    }
+
+    void panesKeepTheirWidths()
+    {
+        QFETCH(int, width);
+        QFETCH(double, zoom);
+        ReferenceWindow window;
+        window.resize(width, 720);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *map = window.findChild<StandardsMapView *>(QStringLiteral("Map"));
+        if (map->areas().isEmpty())
+            QSKIP("no map in this build");
+        auto *splitter = window.findChild<QSplitter *>();
+        const QList<int> widths = splitter->sizes();
+        window.findChild<QTabWidget *>(QStringLiteral("Pages"))->setCurrentWidget(map);
+        if (zoom > 0)
+            map->setZoom(zoom);
+        auto box = map->areas().cbegin();
+        while (box->code != u"1.2.3")
+            ++box;
+        const QPoint at = (QPointF(box->rect.center()) * map->zoom()).toPoint();
+        map->ensureVisible(at.x(), at.y());
+        QTest::mouseClick(map->widget(), Qt::LeftButton, {}, at);
+        QCOMPARE(window.shownCode(), QStringLiteral("1.2.3"));
+        QCoreApplication::processEvents();
+        QCOMPARE(splitter->sizes(), widths);
     }
 
     // A missing description, a bad picture: each reported once as the

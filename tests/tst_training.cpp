@@ -485,10 +485,60 @@ private Q_SLOTS:
         Q_EMIT trainer.standardList()->itemActivated(trainer.standardList()->item(1));
         QCoreApplication::processEvents();
         QCOMPARE(form.view().entry, named[1]);
+        QCOMPARE(record.current().opened, QStringList{named[1]}); // as opened, in the walk handed in
         QVERIFY(trainer.notice()->text().startsWith(QStringLiteral("Рекомендация совпала")));
 
         TrainerWindow again(record, readProblemSet(QStringLiteral("ZADACHI")), Results(resultsPath));
         QVERIFY(again.problemList()->item(0)->text().endsWith(QStringLiteral("Чайник — 1 из 2 шагов")));
+    }
+
+    // Beside the main window on a screen with little room the trainer is
+    // narrow: its page stays wide enough to read, keeps its place when a
+    // miss is shown and taken back, keeps the reasoning after the step
+    // back, and the recommendation's standards are shown whole.
+    void pageReadableWhenNarrow()
+    {
+        const fixtures::ContentFolder folder;
+        withKettle(folder);
+        QTemporaryDir data;
+        TForm12 form;
+        WalkRecord record(form.events());
+        TrainerWindow trainer(record, readProblemSet(QStringLiteral("ZADACHI")),
+                              Results(data.filePath(QStringLiteral("training.ini"))));
+        trainer.replay = [&](const QList<bool> &answers) { form.replay(answers); };
+        trainer.resize(472, 560);
+        trainer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&trainer));
+        const QTextBrowser *page = trainer.page();
+        const auto placeOfPage = [&] {
+            QCoreApplication::processEvents();
+            return QRect(page->mapTo(&trainer, QPoint()), page->size());
+        };
+        trainer.start(0);
+        form.Button1.Click();
+        const QRect place = placeOfPage();
+        // A line of some fifty characters, not a column of a few words.
+        const QString line = QStringLiteral("Чайник должен выключаться, когда вода закипит. Чайник");
+        QVERIFY2(page->viewport()->width() >= page->fontMetrics().horizontalAdvance(line),
+                 qPrintable(QString::number(page->viewport()->width())));
+
+        form.Button2.Click();
+        QVERIFY(!trainer.stepBackButton()->isHidden());
+        QCOMPARE(placeOfPage(), place);
+        trainer.stepBackButton()->click();
+        QCOMPARE(placeOfPage(), place);
+        QVERIFY2(page->toPlainText().contains(QStringLiteral("Следят лишь затем")), qPrintable(page->toPlainText()));
+        QVERIFY2(trainer.notice()->text().contains(QStringLiteral("Следят лишь затем")),
+                 qPrintable(trainer.notice()->text()));
+
+        form.Button1.Click();
+        QCoreApplication::processEvents();
+        const QListWidget *standards = trainer.standardList();
+        QCOMPARE(standards->count(), entriesNamedBy(recommendations::Group41).size());
+        for (int row = 0; row < standards->count(); ++row) {
+            const QRect shown = standards->visualItemRect(standards->item(row));
+            QVERIFY2(standards->viewport()->rect().contains(shown), qPrintable(standards->item(row)->text()));
+        }
     }
 
     // Going on from a miss to another recommendation: the trainer names

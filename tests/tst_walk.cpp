@@ -8,6 +8,7 @@
 #include "gui/companions.h"
 #include "gui/reference_window.h"
 #include "gui/saving.h"
+#include "gui/trainer_window.h"
 #include "gui/translations.h"
 #include "gui/walk_document.h"
 #include "gui/walk_record.h"
@@ -15,9 +16,13 @@
 #include "questionnaire/question_texts.h"
 #include "questionnaire/question_tree.h"
 #include "questionnaire/recommendations.h"
+#include "reference/reference_pack.h"
 #include "toolkit/application.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -25,6 +30,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -119,9 +125,14 @@ private Q_SLOTS:
     void whatIf_data();
     void whatIf();
     void resumeAnEarlierWalk();
+    void walkWindowAtAGlance();
     void recommendationsNameCatalogueRows_data();
     void recommendationsNameCatalogueRows();
     void menuEntries();
+    void keysOverTheDroppedList_data();
+    void keysOverTheDroppedList();
+    void menuKeysInEveryWindow_data();
+    void menuKeysInEveryWindow();
     void referenceBesideTheWalk();
     void walkHandedIn();
     void writeFailures_data();
@@ -340,6 +351,49 @@ void WalkTest::resumeAnEarlierWalk()
     QCOMPARE(s.reports, QStringList());
 }
 
+// Each walk's row says where it ended; a standard counts as opened once,
+// wherever it was opened; long rows wrap at the window's edge.
+void WalkTest::walkWindowAtAGlance()
+{
+    Session s;
+    s.answer(false);
+    s.form.Button4.Click(); // Info leaves a walk at its second question
+    s.form.Button4.Click();
+    s.answer(parse(QStringLiteral("Нет Нет Нет Да")));
+    const QStringList named = entriesNamedBy(recommendations::S117_118_123);
+    s.choose(catalogueEntries().indexOf(named[1])); // 1.1.8 in the catalogue
+    s.companions.referenceAction()->trigger(); // the reference opens at 1.1.8
+    s.companions.referenceWindow()->showStandard(QStringLiteral("1.2.3"));
+    s.companions.referenceWindow()->showStandard(QStringLiteral("2.2.1"));
+    QCOMPARE(s.companions.record().current().opened,
+             QStringList({named[1], named[2], catalogueEntries().at(entryOfCode(QStringLiteral("2.2.1")))}));
+    s.form.Button3.Click();
+
+    s.companions.walkWindowAction()->trigger();
+    WalkWindow *window = s.companions.walkWindow();
+    QTreeWidget *tree = window->tree();
+    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Ход 1 → вопрос 2 без ответа"));
+    QTreeWidgetItem *second = tree->topLevelItem(1);
+    QCOMPARE(second->text(0), QStringLiteral("Ход 2 → 1.1.7., 1.1.8., 1.2.3."));
+    QTreeWidgetItem *recommendation = second->child(4);
+    QVERIFY(!recommendation->child(0)->text(0).endsWith(QStringLiteral("(открыт)")));
+    QVERIFY(recommendation->child(1)->text(0).endsWith(QStringLiteral("(открыт)")));
+    QVERIFY(recommendation->child(2)->text(0).endsWith(QStringLiteral("(открыт)")));
+    QCOMPARE(second->child(5)->text(0), QStringLiteral("Открыты также: 2.2.1."));
+
+    // Narrow, the rows wrap: nothing to scroll sideways, a question on
+    // two lines or more.
+    window->resize(360, 480);
+    second->setExpanded(true);
+    QTRY_COMPARE(tree->columnWidth(0), tree->viewport()->width());
+    QCoreApplication::processEvents();
+    QCOMPARE(tree->horizontalScrollBar()->maximum(), 0);
+    const QRect question = tree->visualItemRect(second->child(1));
+    QVERIFY(question.right() <= tree->viewport()->width());
+    QVERIFY2(question.height() >= 2 * tree->fontMetrics().height(), qPrintable(QString::number(question.height())));
+    QCOMPARE(s.reports, QStringList());
+}
+
 void WalkTest::recommendationsNameCatalogueRows_data()
 {
     namespace R = recommendations;
@@ -400,6 +454,120 @@ void WalkTest::menuEntries()
              qPrintable(texts.join(u", ")));
     QVERIFY(texts.contains(QStringLiteral("Шаг назад")));
     delete menu;
+}
+
+void WalkTest::keysOverTheDroppedList_data()
+{
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Ctrl+Z") << "Ctrl+Z" << QStringLiteral("step back");
+    QTest::newRow("Ctrl+H") << "Ctrl+H" << QStringLiteral("walk window");
+    QTest::newRow("Ctrl+F") << "Ctrl+F" << QStringLiteral("reference");
+    QTest::newRow("Shift+F10") << "Shift+F10" << QStringLiteral("menu");
+    QTest::newRow("the Menu key") << "Menu" << QStringLiteral("menu");
+    QTest::newRow("the right button") << "right button" << QStringLiteral("menu");
+}
+
+// At a recommendation the catalogue's list drops down and takes the keys
+// and clicks; the menu's keys and the menu itself work there as anywhere
+// in the window, the list closed first, and the right button chooses no row.
+void WalkTest::keysOverTheDroppedList()
+{
+    QFETCH(QString, press);
+    QFETCH(QString, expected);
+    Session s;
+    s.form.widget()->show();
+    QVERIFY(QTest::qWaitForWindowActive(s.form.widget()));
+    const QList<bool> walk = parse(QStringLiteral("Нет Нет Нет Нет"));
+    s.answer(walk);
+    QWidget *list = s.form.ComboBox1.ListWidget();
+    QVERIFY(s.form.ComboBox1.DroppedDown());
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), list->window());
+    const QPoint onARow(20, 30);
+    if (press == u"Menu") {
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, onARow, list->mapToGlobal(onARow));
+        QApplication::sendEvent(list, &menuKey);
+    } else if (press == u"right button") {
+        QWidget *rows = static_cast<QAbstractItemView *>(list)->viewport();
+        QTest::mousePress(rows, Qt::RightButton, {}, onARow);
+        QTest::mouseRelease(rows, Qt::RightButton, {}, onARow);
+    } else {
+        QTest::keySequence(list, QKeySequence(press));
+    }
+    QCoreApplication::processEvents();
+
+    QVERIFY(!s.form.ComboBox1.DroppedDown());
+    QCOMPARE(s.companions.record().current().answers(), expected == u"step back" ? walk.mid(0, 3) : walk);
+    QCOMPARE(s.form.view().screen, expected == u"step back" ? Screen::Question : Screen::Recommendation);
+    QCOMPARE(s.companions.record().current().opened, QStringList());
+    QCOMPARE(s.companions.walkWindow() && s.companions.walkWindow()->isVisible(), expected == u"walk window");
+    QCOMPARE(s.companions.referenceWindow() && s.companions.referenceWindow()->isVisible(), expected == u"reference");
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QCOMPARE(menu != nullptr, expected == u"menu");
+    if (menu) {
+        QVERIFY(menu->actions().contains(s.companions.stepBackAction()));
+        menu->close();
+    }
+    QCOMPARE(s.reports, QStringList());
+}
+
+void WalkTest::menuKeysInEveryWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("own"); // keys the window keeps for itself
+    QTest::newRow("walk window") << "walk" << QStringList();
+    QTest::newRow("trainer") << "trainer" << QStringList();
+    QTest::newRow("reference") << "reference" << QStringList{QStringLiteral("Ctrl+F"), QStringLiteral("Ctrl+P")};
+}
+
+// The menu's keys reach its entries from every window of the program, not
+// only from the designed one; the reference keeps Ctrl+F for its search
+// field and Ctrl+P for a standard's card.
+void WalkTest::menuKeysInEveryWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, own);
+    Session s;
+    s.form.widget()->show();
+    s.answer(false); // the second question: every entry can act
+    QWidget *beside = nullptr;
+    if (window == u"walk") {
+        s.companions.walkWindowAction()->trigger();
+        beside = s.companions.walkWindow();
+    } else if (window == u"trainer") {
+        s.companions.trainerAction()->trigger();
+        beside = s.companions.trainerWindow();
+    } else {
+        s.companions.referenceAction()->trigger();
+        beside = s.companions.referenceWindow();
+        // Out of the search field, whose own keys (Ctrl+Z) come first.
+        beside->findChild<QWidget *>(QStringLiteral("Contents"))->setFocus();
+    }
+    QVERIFY(QTest::qWaitForWindowActive(beside));
+    // What each key reaches, not what it does: the entries would open
+    // windows and dialogs.
+    for (QAction *action : s.companions.actions())
+        QObject::disconnect(action, nullptr, &s.companions, nullptr);
+    QStringList reached, expected;
+    for (QAction *action : s.companions.actions()) {
+        if (!action->isEnabled())
+            continue;
+        const QString key = action->shortcut().toString();
+        if (!own.contains(key))
+            expected << key;
+        QSignalSpy triggered(action, &QAction::triggered);
+        QTest::keySequence(QApplication::focusWidget(), action->shortcut());
+        if (triggered.size() == 1)
+            reached << key;
+    }
+    QCOMPARE(reached, expected);
+    QVERIFY(expected.size() >= 6);
+    if (window == u"reference") {
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Find);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Search"));
+    }
+    QCOMPARE(s.reports, QStringList());
 }
 
 // F1 explains the question on screen and Ctrl+F opens the reference at the

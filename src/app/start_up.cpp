@@ -13,7 +13,6 @@ void prepareApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("orvanta"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(ApplicationVersion));
-    qApp->setProperty("productVersion", QString::fromLatin1(ProductVersionText));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.orvanta.Orvanta"));
     tk::Application().setTitle(QStringLiteral("Орванта"));
 }

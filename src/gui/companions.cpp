@@ -14,6 +14,7 @@
 #include "gui/walk_window.h"
 #include "reference/reference_pack.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -30,11 +31,7 @@ namespace {
 
 const QString MenuHint = QStringLiteral("Правая кнопка мыши или Shift+F10 — ход решения, шаг назад…");
 
-QString programVersion()
-{
-    const QString product = qApp->property("productVersion").toString();
-    return product.isEmpty() ? QCoreApplication::applicationVersion() : product;
-}
+QString programVersion() { return QCoreApplication::applicationVersion(); }
 
 // A window beside the main one does not keep the program running: «Выход»
 // or closing the main window ends it, whatever else is open.
@@ -103,13 +100,18 @@ Companions::Companions(TForm12 &form, QObject *parent)
     connect(&form_.events(), &WindowEvents::viewChanged, this, &Companions::update);
     connect(record_, &WalkRecord::changed, this, &Companions::update);
     connect(&SaveNotices::instance(), &SaveNotices::saved, this, &Companions::tellSaved);
-    qApp->installEventFilter(this);
+    watch(form_.widget());
+    // The catalogue's list, dropped down at a recommendation, is a window
+    // of its own that takes every key and click while it is open.
+    QWidget *list = form_.ComboBox1.ListWidget();
+    list->installEventFilter(this);
+    if (auto *view = qobject_cast<QAbstractItemView *>(list))
+        view->viewport()->installEventFilter(this);
     update();
 }
 
 Companions::~Companions()
 {
-    qApp->removeEventFilter(this);
     delete walkWindow_;
     delete referenceWindow_;
     delete trainerWindow_;
@@ -119,6 +121,24 @@ Companions::~Companions()
 QList<QAction *> Companions::actions() const
 {
     return {showWalk_, stepBack_, copy_, save_, print_, showReference_, questionHelp_, showTrainer_, showModel_};
+}
+
+// The menu's keys work in every window of the program. The reference keeps
+// its own Ctrl+F (its search field) and Ctrl+P (the card of the standard
+// shown): two entries on one key in a window would both do nothing.
+QList<QAction *> Companions::keysFor(const QWidget &window) const
+{
+    QList<QKeySequence> own;
+    for (QAction *action : window.actions()) {
+        if (!actions().contains(action))
+            own << action->shortcuts();
+    }
+    QList<QAction *> shared;
+    for (QAction *action : actions()) {
+        if (!own.contains(action->shortcut()))
+            shared << action;
+    }
+    return shared;
 }
 
 void Companions::update()
@@ -183,7 +203,7 @@ void Companions::openWalkWindow()
         walkWindow_ = new WalkWindow(*record_);
         walkWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
         besideTheMainWindow(*walkWindow_);
-        walkWindow_->addWindowActions({stepBack_, copy_, save_, print_});
+        walkWindow_->addWindowActions(keysFor(*walkWindow_));
         walkWindow_->replay = [this](const QList<bool> &answers) { replay(answers); };
         walkWindow_->open = [this](const QList<bool> &answers, const QString &entry) {
             if (!answers.isEmpty())
@@ -204,7 +224,9 @@ ReferenceWindow &Companions::reference()
         besideTheMainWindow(*referenceWindow_);
         connect(referenceWindow_, &ReferenceWindow::openInWindowRequested, this,
                 [this](const QString &entry) { form_.chooseEntry(entry); });
+        connect(referenceWindow_, &ReferenceWindow::standardOpened, record_, &WalkRecord::noteOpened);
         referenceWindow_->setOpenInWindowAvailable(form_.view().atRecommendation());
+        referenceWindow_->addActions(keysFor(*referenceWindow_));
     }
     return *referenceWindow_;
 }
@@ -241,7 +263,7 @@ void Companions::openTrainer()
         trainerWindow_
             = new TrainerWindow(*record_, training::readProblemSet(training::ProblemFolder), training::Results());
         besideTheMainWindow(*trainerWindow_);
-        trainerWindow_->addWindowActions({stepBack_, showWalk_, showReference_});
+        trainerWindow_->addWindowActions(keysFor(*trainerWindow_));
         trainerWindow_->replay = [this](const QList<bool> &answers) { replay(answers); };
         trainerWindow_->open = [this](const QString &entry) { form_.chooseEntry(entry); };
         trainerWindow_->returnToMain = [this] {
@@ -364,8 +386,87 @@ void Companions::showMenu(QWidget *under, const QPoint &globalPos, bool byKeyboa
     }
 }
 
+void Companions::watch(QWidget *widget)
+{
+    widget->installEventFilter(this);
+    for (QWidget *child : widget->findChildren<QWidget *>())
+        child->installEventFilter(this);
+}
+
+// With the catalogue's list dropped down, the menu's keys, Shift+F10, the
+// Menu key and the right button close the list and then do what they do
+// everywhere else; the list takes no other part in them.
+bool Companions::listEvent(QEvent *event)
+{
+    tk::TComboBox &list = form_.ComboBox1;
+    QWidget *combo = list.widget();
+    const auto menuOverTheList = [&] {
+        list.CloseUp();
+        showMenu(combo, combo->mapToGlobal(QPoint(combo->width() / 2, combo->height() / 2)), true);
+    };
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        if (!list.DroppedDown())
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            menuOverTheList();
+            return true;
+        }
+        update();
+        const QKeySequence pressed(key->keyCombination());
+        for (QAction *action : actions()) {
+            if (action->shortcut() == pressed && action->isEnabled()) {
+                list.CloseUp();
+                action->trigger();
+                return true;
+            }
+        }
+        return false;
+    }
+    case QEvent::ContextMenu: {
+        // A right click has already opened the menu at its press.
+        if (list.DroppedDown()) {
+            const auto *menuEvent = static_cast<QContextMenuEvent *>(event);
+            if (menuEvent->reason() == QContextMenuEvent::Keyboard) {
+                menuOverTheList();
+            } else {
+                list.CloseUp();
+                showMenu(combo, menuEvent->globalPos(), false);
+            }
+        }
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::RightButton)
+            return false;
+        // The press opens the menu; the release would choose the row
+        // under the pointer, as a left click does.
+        if (event->type() == QEvent::MouseButtonPress && list.DroppedDown()) {
+            list.CloseUp();
+            showMenu(combo, mouse->globalPosition().toPoint(), false);
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 bool Companions::eventFilter(QObject *watched, QEvent *event)
 {
+    QWidget *list = form_.ComboBox1.ListWidget();
+    if (watched == list || (watched->parent() == list && watched->isWidgetType()))
+        return listEvent(event);
+    // A widget the window makes later is watched too.
+    if (event->type() == QEvent::ChildAdded) {
+        if (auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
+            watch(child);
+        return false;
+    }
     if (event->type() != QEvent::ContextMenu && event->type() != QEvent::KeyPress)
         return false;
     auto *widget = qobject_cast<QWidget *>(watched);

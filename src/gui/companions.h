@@ -63,6 +63,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The menu's events are watched on the window's own widgets, those
+    // made later included, and on the catalogue's dropped-down list.
+    void watch(QWidget *widget);
+    // The menu's entries whose keys a window beside the main one takes on:
+    // all but those whose key the window has for itself.
+    QList<QAction *> keysFor(const QWidget &window) const;
+    bool listEvent(QEvent *event);
     void update();
     void openWalkWindow();
     ReferenceWindow &reference();

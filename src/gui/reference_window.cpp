@@ -215,7 +215,11 @@ void ReferenceWindow::buildUi()
     dwell_ = new QTimer(this);
     dwell_->setSingleShot(true);
     dwell_->setInterval(DwellMilliseconds);
-    connect(dwell_, &QTimer::timeout, this, &ReferenceWindow::keepPassing);
+    connect(dwell_, &QTimer::timeout, this, [this] {
+        settleOnShownPlace();
+        if (historyAt_ >= 0)
+            tellOpened(history_.at(historyAt_));
+    });
     connect(openInWindowButton_, &QToolButton::clicked, this, [this] {
         const QString code = shownCode();
         const int entry = code.isEmpty() ? -1 : entryOfCode(code);
@@ -317,6 +321,11 @@ void ReferenceWindow::buildUi()
     // Right: the opened text with its pictures, and the map.
     rightTabs_ = new QTabWidget(splitter);
     rightTabs_->setObjectName(QStringLiteral("Pages"));
+    // The pages' contents (a standard's picture, the map) do not widen the
+    // right pane at the left one's cost: the panes keep the widths the
+    // window and the user give them, whatever is opened.
+    rightTabs_->setSizePolicy(QSizePolicy::Ignored, rightTabs_->sizePolicy().verticalPolicy());
+    rightTabs_->setMinimumWidth(200);
     auto *page = new QWidget(rightTabs_);
     auto *pageLayout = new QVBoxLayout(page);
     description_ = new DescriptionView(page);
@@ -424,6 +433,10 @@ void ReferenceWindow::showEvent(QShowEvent *event)
         go({int(texts_.size()) - 1, -1, {}});
         // Opened to look something up: the search field takes the keys.
         searchField_->setFocus();
+    } else if (const Place &shown = history_.at(historyAt_); shown.line >= 0) {
+        // Opened at a line while hidden: the text was laid out at a width
+        // it does not have now, and the line is brought into view again.
+        scrollToLine(shown.line);
     }
 }
 
@@ -478,14 +491,24 @@ void ReferenceWindow::go(const Place &place)
         // Whatever is opened while a passed row is on screen, that row was read.
         shown.passing = false;
         // Opened as it is shown (Enter, a click): it only stays.
-        if (shown.text == place.text && place.line < 0 && shown.line < 0)
+        if (shown.text == place.text && place.line < 0 && shown.line < 0) {
+            tellOpened(shown);
             return;
+        }
     }
     // Forward is forgotten once one goes elsewhere, as in a help browser.
     history_.erase(history_.begin() + (historyAt_ + 1), history_.end());
     history_.append(place);
     historyAt_ = int(history_.size()) - 1;
     present(place);
+    tellOpened(place);
+}
+
+void ReferenceWindow::tellOpened(const Place &place)
+{
+    const int entry = texts_.at(place.text).entry;
+    if (entry >= 0)
+        Q_EMIT standardOpened(catalogueEntries().at(entry));
 }
 
 void ReferenceWindow::pass(const Place &place)
@@ -503,7 +526,7 @@ void ReferenceWindow::pass(const Place &place)
     dwell_->start();
 }
 
-void ReferenceWindow::keepPassing()
+void ReferenceWindow::settleOnShownPlace()
 {
     if (historyAt_ >= 0)
         history_[historyAt_].passing = false;
@@ -514,7 +537,7 @@ void ReferenceWindow::goBack()
     if (historyAt_ <= 0)
         return;
     dwell_->stop();
-    keepPassing();
+    settleOnShownPlace();
     present(history_.at(--historyAt_));
 }
 
@@ -523,7 +546,7 @@ void ReferenceWindow::goForward()
     if (historyAt_ + 1 >= history_.size())
         return;
     dwell_->stop();
-    keepPassing();
+    settleOnShownPlace();
     present(history_.at(++historyAt_));
 }
 
@@ -605,10 +628,7 @@ void ReferenceWindow::present(const Place &place)
             span.setPosition(block.position() + int(start + length), QTextCursor::KeepAnchor);
             marks.append({span, mark});
         }
-        QTextCursor at(block);
-        description_->setTextCursor(at);
-        description_->verticalScrollBar()->setValue(description_->verticalScrollBar()->maximum());
-        description_->ensureCursorVisible();
+        scrollToLine(place.line);
     } else {
         description_->moveCursor(QTextCursor::Start);
     }
@@ -624,6 +644,15 @@ void ReferenceWindow::present(const Place &place)
         tk::Application().ShowException(text.failure);
     if (!pictures_.isEmpty())
         showPicture(0);
+}
+
+// The line at the top of the view (or as near it as the text's end
+// allows), the caret on it.
+void ReferenceWindow::scrollToLine(int line)
+{
+    description_->setTextCursor(QTextCursor(description_->document()->findBlockByNumber(line)));
+    description_->verticalScrollBar()->setValue(description_->verticalScrollBar()->maximum());
+    description_->ensureCursorVisible();
 }
 
 void ReferenceWindow::showPicture(int index)

@@ -73,6 +73,9 @@ Q_SIGNALS:
     // «Открыть в окне»: the catalogue row as the designed window's list
     // has it, such as "1.1.1.   Синтез веполя".
     void openInWindowRequested(const QString &catalogueEntry);
+    // A standard was opened to read: by a link, a search result, the map, a
+    // row opened or dwelt on, or from beside the window.
+    void standardOpened(const QString &catalogueEntry);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -98,10 +101,14 @@ private:
     // once dwelt on (or opened by Enter), so that arrowing through the tree
     // leaves one step, not one per row passed.
     void pass(const Place &place);
-    void keepPassing();
+    // The place on screen stops passing: it stays a step of Back and
+    // Forward, and the next row the arrow keys reach is a step of its own.
+    void settleOnShownPlace();
+    void tellOpened(const Place &place);
     void goBack();
     void goForward();
     void present(const Place &place);
+    void scrollToLine(int line);
     void showPicture(int index);
     void nextPicture();
     void search(const QString &query);

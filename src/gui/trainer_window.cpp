@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTimer>
@@ -55,12 +56,17 @@ QString quotedAnswer(bool yes) { return QStringLiteral("«%1»").arg(answerWord(
 
 QString paragraph(const QString &text) { return QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()); }
 
+// Below this width the list goes above the page: side by side, the page
+// would be a column of a few words.
+constexpr int SideBySideWidth = 720;
+
 } // namespace
 
 TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet problems, training::Results results,
                              QWidget *parent)
     : QWidget(parent, Qt::Window), record_(record), problems_(std::move(problems)), results_(std::move(results)),
-      list_(new QListWidget), faults_(new QLabel), startButton_(new QPushButton(QStringLiteral("Решать"))),
+      splitter_(new QSplitter), list_(new QListWidget), faults_(new QLabel),
+      startButton_(new QPushButton(QStringLiteral("Решать"))),
       forget_(new QPushButton(QStringLiteral("Забыть результаты…"))), page_(new QTextBrowser),
       stepBack_(new QPushButton(QStringLiteral("Шаг назад"))),
       goOn_(new QPushButton(QStringLiteral("Продолжить по своему ответу"))),
@@ -100,7 +106,17 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
     page_->setOpenLinks(false);
     standards_->setAccessibleName(QStringLiteral("Стандарты рекомендации"));
     standardsLabel_->setBuddy(standards_);
-    standards_->setMaximumHeight(110);
+    // Shown whole, as many rows as the recommendation names (render()).
+    standards_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    standards_->setTextElideMode(Qt::ElideNone);
+    standards_->setWordWrap(true);
+    // The buttons offered at a miss keep their room while hidden: the page
+    // does not move when they come and go.
+    for (QPushButton *button : {stepBack_, goOn_}) {
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
+    }
     auto *right = new QWidget;
     auto *rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
@@ -113,16 +129,21 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
     rightLayout->addWidget(standardsLabel_);
     rightLayout->addWidget(standards_);
 
-    auto *splitter = new QSplitter;
-    splitter->addWidget(left);
-    splitter->addWidget(right);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({320, 480});
+    splitter_->addWidget(left);
+    splitter_->addWidget(right);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setChildrenCollapsible(false);
+    splitter_->setSizes({320, 480});
     notice_->setWordWrap(true);
     notice_->setFrameShape(QFrame::StyledPanel);
     notice_->setTextFormat(Qt::PlainText);
+    // Three lines, whatever it says, so that the page above keeps its
+    // place; the page shows all of it, and a screen reader speaks it whole.
+    notice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notice_->setFixedHeight(3 * notice_->fontMetrics().lineSpacing() + 2 * notice_->frameWidth()
+                            + notice_->contentsMargins().top() + notice_->contentsMargins().bottom());
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(splitter_, 1);
     layout->addWidget(notice_);
 
     for (qsizetype i = 0; i < problems_.problems.size(); ++i)
@@ -144,8 +165,8 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
     startButton_->setEnabled(list_->count() > 0);
     resize(840, 560);
     render();
-    say(problems_.problems.isEmpty() ? QStringLiteral("Задач нет.")
-                                     : QStringLiteral("Выберите задачу и нажмите Enter."));
+    announce(problems_.problems.isEmpty() ? QStringLiteral("Задач нет.")
+                                          : QStringLiteral("Выберите задачу и нажмите Enter."));
 }
 
 // A list that takes the focus tells a screen reader of itself, not of its
@@ -164,6 +185,17 @@ bool TrainerWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TrainerWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const Qt::Orientation fits = width() >= SideBySideWidth ? Qt::Horizontal : Qt::Vertical;
+    if (splitter_->orientation() == fits)
+        return;
+    splitter_->setOrientation(fits);
+    const int room = fits == Qt::Horizontal ? splitter_->width() : splitter_->height();
+    splitter_->setSizes({room * 2 / 5, room - room * 2 / 5});
+}
+
 void TrainerWindow::addWindowActions(const QList<QAction *> &actions) { addActions(actions); }
 
 void TrainerWindow::start(int row)
@@ -173,7 +205,7 @@ void TrainerWindow::start(int row)
     attempt_.emplace(problems_.problems[row]);
     attemptRow_ = row;
     ownWay_ = false;
-    told_ = -1;
+    answersAnnounced_ = -1;
     list_->setCurrentRow(row);
     if (replay)
         replay({});
@@ -217,6 +249,11 @@ void TrainerWindow::follow()
             text = QStringLiteral("Задача %1. %2. %3 Отвечайте в главном окне.")
                        .arg(attemptRow_ + 1)
                        .arg(problem.title, problem.condition);
+        } else if (!off && given < reference.steps.size() && attempt_->missed(given)) {
+            // Back at the question missed: its reasoning again, to answer anew.
+            text = QStringLiteral("Вопрос %1 снова: в задаче ответ %2. %3")
+                       .arg(given + 1)
+                       .arg(quotedAnswer(reference.steps[given].yes), reference.steps[given].reasoning);
         } else if (!off || given - 1 < *off) {
             text = QStringLiteral("Вопрос %1: верно.").arg(given);
         } else if (given - 1 == *off) {
@@ -227,9 +264,9 @@ void TrainerWindow::follow()
             text = QStringLiteral("Вопрос %1: своим путем.").arg(given);
         }
         // A standard opened at the end changes nothing to tell.
-        if (given != told_ || text != notice_->text()) {
-            told_ = given;
-            say(text);
+        if (given != answersAnnounced_ || text != notice_->text()) {
+            answersAnnounced_ = given;
+            announce(text);
         }
     }
     render();
@@ -281,6 +318,13 @@ void TrainerWindow::render()
             html += QStringLiteral("</li>");
         }
         html += QStringLiteral("</ol>");
+        // Back at a question missed before, its reasoning stays in view.
+        const int next = int(walk.steps.size());
+        if (!off && walk.recommendation.isEmpty() && next < reference.steps.size() && attempt_->missed(next)) {
+            html += QStringLiteral("<p><b>Вопрос %1</b>: в задаче ответ %2. %3</p>")
+                        .arg(next + 1)
+                        .arg(quotedAnswer(reference.steps[next].yes), reference.steps[next].reasoning.toHtmlEscaped());
+        }
         finishedHere = walk.answers() == reference.answers() && !walk.recommendation.isEmpty();
         if (finishedHere) {
             html += QStringLiteral("<p><b>%1</b> %2</p>")
@@ -321,13 +365,20 @@ void TrainerWindow::render()
     goOn_->setVisible(missOpen && !ownWay_ && record_.current().recommendation.isEmpty());
     standardsLabel_->setVisible(finishedHere);
     standards_->setVisible(finishedHere);
-    if (finishedHere && standards_->count() > 0)
+    if (finishedHere && standards_->count() > 0) {
         standards_->setCurrentRow(0);
+        // Every row in view, up to ten; more scroll.
+        int rows = 0;
+        for (int i = 0; i < std::min(standards_->count(), 10); ++i)
+            rows += standards_->sizeHintForRow(i);
+        standards_->setFixedHeight(rows + 2 * standards_->frameWidth());
+    }
 }
 
-void TrainerWindow::say(const QString &text)
+void TrainerWindow::announce(const QString &text)
 {
     notice_->setText(text);
+    notice_->setToolTip(text);
     // Shown again, so that a screen reader speaks it anew.
     notice_->hide();
     notice_->show();

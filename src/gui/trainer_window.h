@@ -14,6 +14,7 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QSplitter;
 class QTextBrowser;
 
 namespace orvanta {
@@ -43,8 +44,8 @@ public:
 
     // Starts an attempt at the problem at this row of the list.
     void start(int row);
-    // Adds the actions that act on the main window so that their shortcuts
-    // work here too.
+    // Adds the menu's actions, which act on the main window, so that their
+    // shortcuts work here too.
     void addWindowActions(const QList<QAction *> &actions);
 
     // For tests: the parts of the window.
@@ -58,11 +59,13 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void follow();
     void render();
-    void say(const QString &text);
+    // Sets the notice and shows it anew, so that a screen reader speaks it.
+    void announce(const QString &text);
     void refreshResults();
     void stepBackToMiss();
     void goOnOwnWay();
@@ -75,8 +78,9 @@ private:
     std::optional<training::Attempt> attempt_;
     int attemptRow_ = -1;
     bool ownWay_ = false; // the student chose to go on from a miss
-    int told_ = -1; // how many answers the notice has told of
+    int answersAnnounced_ = -1; // how many answers the notice has spoken of
 
+    QSplitter *splitter_;
     QListWidget *list_;
     QLabel *faults_;
     QPushButton *startButton_;

@@ -31,11 +31,7 @@ WalkRecord::WalkRecord(WindowEvents &events, QObject *parent) : QObject(parent)
         current_.recommendation = recommendation;
         Q_EMIT changed();
     });
-    connect(&events, &WindowEvents::standardChosen, this, [this](const QString &entry) {
-        if (current_.opened.isEmpty() || current_.opened.last() != entry)
-            current_.opened.append(entry);
-        Q_EMIT changed();
-    });
+    connect(&events, &WindowEvents::standardChosen, this, &WalkRecord::noteOpened);
     connect(&events, &WindowEvents::walkReset, this, [this] {
         if (!replaying_)
             startNewWalk();
@@ -50,6 +46,14 @@ WalkRecord::WalkRecord(WindowEvents &events, QObject *parent) : QObject(parent)
         replaying_ = false;
         Q_EMIT changed();
     });
+}
+
+void WalkRecord::noteOpened(const QString &catalogueEntry)
+{
+    if (current_.opened.contains(catalogueEntry))
+        return;
+    current_.opened.append(catalogueEntry);
+    Q_EMIT changed();
 }
 
 void WalkRecord::startNewWalk()

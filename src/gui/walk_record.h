@@ -61,6 +61,11 @@ public:
     const Walk &walk(int index) const;
     int currentIndex() const { return int(earlier_.size()); }
 
+    // A standard opened beside the window (the reference, the trainer)
+    // counts as opened from the current walk, as one chosen in the
+    // catalogue does; each is listed once.
+    void noteOpened(const QString &catalogueEntry);
+
 Q_SIGNALS:
     void changed();
 

@@ -5,12 +5,13 @@
 #include "gui/walk_record.h"
 #include "questionnaire/question_texts.h"
 #include "questionnaire/question_tree.h"
-#include "questionnaire/word_wrap.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -37,10 +38,40 @@ QString questionParagraph(int question)
     return lines.join(u' ');
 }
 
-// A row's text in lines of about `width` characters: a tree does not wrap
-// its rows at the window's width. A screen reader reads the breaks as
-// blanks.
-QString wrapped(const QString &text, qsizetype width = 72) { return wrapWords(text, width).join(u'\n'); }
+// Rows wrapped at the tree's width: a tree view measures a row's height
+// as if its column had no edge, so the row is measured here at the width
+// it is drawn in.
+class WrappingRows : public QStyledItemDelegate {
+public:
+    explicit WrappingRows(QTreeView *tree) : QStyledItemDelegate(tree), tree_(tree) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        int depth = tree_->rootIsDecorated() ? 1 : 0;
+        for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
+            ++depth;
+        QStyleOptionViewItem atWidth = option;
+        // A rect with no height is no rect to the style, which then wraps nothing.
+        atWidth.rect = QRect(0, 0, std::max(80, tree_->columnWidth(index.column()) - depth * tree_->indentation()), 1);
+        return QStyledItemDelegate::sizeHint(atWidth, index);
+    }
+
+private:
+    QTreeView *tree_;
+};
+
+// Where a walk ended, for its row: the standards of its recommendation, or
+// the question it stopped at.
+QString endOf(const Walk &walk)
+{
+    if (!walk.recommendation.isEmpty()) {
+        static const QRegularExpression apply(QStringLiteral("^Применить стандарты? "));
+        return QString(walk.recommendation).remove(apply);
+    }
+    if (walk.steps.isEmpty())
+        return {};
+    return QStringLiteral("вопрос %1 без ответа").arg(walk.steps.size() + 1);
+}
 
 QString destinationOf(const QList<bool> &answers)
 {
@@ -65,8 +96,12 @@ WalkWindow::WalkWindow(WalkRecord &record, QWidget *parent)
     tree_->setHeaderHidden(true);
     tree_->setWordWrap(true);
     tree_->setUniformRowHeights(false);
-    tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tree_->header()->setStretchLastSection(false);
+    tree_->setItemDelegate(new WrappingRows(tree_));
+    tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tree_->header()->setSectionResizeMode(QHeaderView::Stretch);
+    // Narrower or wider, each row is measured again at the new width.
+    connect(
+        tree_->header(), &QHeaderView::sectionResized, tree_, [this] { tree_->doItemsLayout(); }, Qt::QueuedConnection);
     tree_->setAccessibleName(QStringLiteral("Вопросы и ответы"));
     leads_->setWordWrap(true);
     leads_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -81,8 +116,8 @@ WalkWindow::WalkWindow(WalkRecord &record, QWidget *parent)
     layout->addWidget(tree_, 1);
     layout->addWidget(leads_);
     layout->addLayout(buttons);
-    // The window is as wide as the user makes it: long rows scroll, the
-    // line about the other answer wraps.
+    // The window is as wide as the user makes it: long rows wrap, and so
+    // does the line about the other answer.
     tree_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     leads_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     resize(560, 480);
@@ -119,15 +154,18 @@ void WalkWindow::rebuild()
         const Walk &walk = record_.walk(index);
         const bool current = index == record_.currentIndex();
         auto *top = new QTreeWidgetItem(tree_);
-        top->setText(0, current ? QStringLiteral("Текущий ход") : QStringLiteral("Ход %1").arg(index + 1));
+        const QString end = endOf(walk);
+        top->setText(0,
+                     (current ? QStringLiteral("Текущий ход") : QStringLiteral("Ход %1").arg(index + 1))
+                         + (end.isEmpty() ? QString() : QStringLiteral(" → ") + end));
         top->setData(0, WalkRole, index);
         top->setData(0, StepRole, NoStep);
         for (int step = 0; step < walk.steps.size(); ++step) {
             auto *row = new QTreeWidgetItem(top);
             row->setText(0,
-                         wrapped(QStringLiteral("%1. %2 — %3")
-                                     .arg(step + 1)
-                                     .arg(walk.steps[step].questionText(), answerWord(walk.steps[step].yes))));
+                         QStringLiteral("%1. %2 — %3")
+                             .arg(step + 1)
+                             .arg(walk.steps[step].questionText(), answerWord(walk.steps[step].yes)));
             row->setData(0, WalkRole, index);
             row->setData(0, StepRole, step);
             if (current)
@@ -138,21 +176,20 @@ void WalkWindow::rebuild()
             if (now && !now->ended()) {
                 auto *row = new QTreeWidgetItem(top);
                 row->setText(
-                    0,
-                    wrapped(
-                        QStringLiteral("%1. %2 — ?").arg(walk.steps.size() + 1).arg(questionParagraph(now->question))));
+                    0, QStringLiteral("%1. %2 — ?").arg(walk.steps.size() + 1).arg(questionParagraph(now->question)));
                 row->setData(0, WalkRole, index);
                 row->setData(0, StepRole, NoStep);
                 if (!last)
                     last = row;
             }
         }
+        const QStringList named = entriesNamedBy(walk.recommendation);
         if (!walk.recommendation.isEmpty()) {
             auto *row = new QTreeWidgetItem(top);
-            row->setText(0, wrapped(QStringLiteral("Рекомендация: %1").arg(walk.recommendation)));
+            row->setText(0, QStringLiteral("Рекомендация: %1").arg(walk.recommendation));
             row->setData(0, WalkRole, index);
             row->setData(0, StepRole, NoStep);
-            for (const QString &entry : entriesNamedBy(walk.recommendation)) {
+            for (const QString &entry : named) {
                 auto *standard = new QTreeWidgetItem(row);
                 const bool opened = walk.opened.contains(entry);
                 standard->setText(0, entry.simplified() + (opened ? QStringLiteral(" (открыт)") : QString()));
@@ -163,6 +200,21 @@ void WalkWindow::rebuild()
             row->setExpanded(true);
             if (current)
                 last = row;
+        }
+        // Standards opened besides those the recommendation names: in the
+        // catalogue, the reference or the trainer.
+        QStringList others;
+        for (const QString &entry : walk.opened) {
+            if (!named.contains(entry))
+                others << entryNumber(entry) + u'.';
+        }
+        if (!others.isEmpty()) {
+            auto *row = new QTreeWidgetItem(top);
+            row->setText(0,
+                         (named.isEmpty() ? QStringLiteral("Открыты: ") : QStringLiteral("Открыты также: "))
+                             + others.join(QStringLiteral(", ")));
+            row->setData(0, WalkRole, index);
+            row->setData(0, StepRole, NoStep);
         }
         top->setExpanded(current);
     }

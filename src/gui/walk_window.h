@@ -36,8 +36,8 @@ public:
     QPushButton *openButton() const { return openStandard_; }
     QLabel *whereItLeads() const { return leads_; }
 
-    // Adds the actions that act on the main window (step back, copy, save,
-    // print) so that their shortcuts work here too.
+    // Adds the menu's actions, which act on the main window, so that their
+    // shortcuts work here too.
     void addWindowActions(const QList<QAction *> &actions);
 
 protected:

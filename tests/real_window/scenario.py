@@ -219,7 +219,9 @@ def trainer_session(desktop, binary, content, shots):
             check("Продолжить по своему ответу" in program.names_showing(), "the miss offers to go on")
             desktop.screenshot(os.path.join(shots, "9-trainer-miss.png"))
             program.press("Шаг назад")
-            program.wait_showing("Вопрос 1: верно.")
+            # Back at the question missed, its reasoning stays on show.
+            wait_for("the reasoning again after the step back", lambda: [
+                name for name in program.names_showing() if name.startswith("Вопрос 2 снова: в задаче ответ «Да».")])
             program.click(*YES)
             program.wait_showing("Рекомендация совпала с задачей. Результат: 1 из 2 шагов.")
             check("4.1.1. Вместо обнаружения и измерения - изменение системы" in program.names_showing(),
