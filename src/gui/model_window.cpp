@@ -240,8 +240,7 @@ void ModelWindow::refresh()
         notice_->announce(v.disagreements.last());
     else if (v.changeMissing != shown_.changeMissing && !change.isEmpty())
         notice_->announce(change);
-    else if (v.facts != shown_.facts && !v.facts.isEmpty() && v.error.isEmpty())
-        notice_->setText(v.facts.first());
+
     shown_ = v;
 }
 

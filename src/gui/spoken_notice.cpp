@@ -37,6 +37,8 @@ SpokenNotice::SpokenNotice(QWidget *parent) : QLabel(parent)
     }();
     Q_UNUSED(factoryInstalled);
     setWordWrap(true);
+    // Nothing to say yet: an empty notice shown would be spoken as one.
+    setVisible(false);
 }
 
 void SpokenNotice::announce(const QString &text)

@@ -206,13 +206,13 @@ def walk(speaking, binary, content):
         # The model window: a line that cannot be read says where and what
         # was expected; the model read is told in words.
         you.hears("Ctrl+M: the model window, on the «Было» line", "ctrl+m",
-                  then=["Модель задачи", "Модель «Было»"], timeout=20.0)
+                  then=["Модель задачи", "Было: текст"], timeout=20.0)
         you.hears("an arrow with nothing after it", "B", "2", "space", "minus", "greater",
                   then=["после «->» нужно вещество или поле"])
         you.keys("space", "B", "1", "comma", "space", "B", "2", "space", "asciitilde", "greater", "space", "B", "1")
         time.sleep(1.0)
         you.hears("the model in words when the line is reached again", "Tab", "shift+Tab",
-                  then=["Модель «Было»", "В2 действует на В1", "В2 вредно действует на В1"])
+                  then=["Было: текст", "В2 действует на В1", "В2 вредно действует на В1"])
     finally:
         program.kill()
 

@@ -357,6 +357,46 @@ def trainer(window, shots, prefix):
     window.keys("Escape")
 
 
+def model_window(window, shots):
+    """«Модель задачи» on the Windows program: a line that cannot be read is
+    shown in red, and the same line finished draws its model."""
+    window.keys("ctrl+m")
+    found = wait_for("the model window", lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^Модель задачи"], env=window.desktop.env,
+        capture_output=True, text=True).stdout.split(), timeout=30)
+    check(bool(found), "Ctrl+M opens the model window")
+    model = found[-1]
+    time.sleep(1.0)
+
+    def typed(*keys):
+        window.desktop.run("xdotool", "windowactivate", "--sync", model)
+        for key in keys:
+            window.desktop.run("xdotool", "key", "--clearmodifiers", key)
+            time.sleep(0.3)
+        time.sleep(1.0)
+        info = window.desktop.run("xwininfo", "-id", model)
+        values = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+        x, y = int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"])
+        width, height = int(values["Width"]), int(values["Height"])
+        path = os.path.join(shots, "windows-model-%d.png" % len(keys))
+        window.desktop.run("import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage", path)
+        return Picture(path)
+
+    def red(picture):
+        return sum(1 for y in range(0, picture.height, 2) for x in range(0, picture.width, 2)
+                   if picture.at(x, y)[0] > 120 and max(picture.at(x, y)[1:]) < 60)
+
+    empty = typed()
+    wrong = typed("B", "2", "space", "asciitilde", "greater")
+    check(red(wrong) > red(empty), "a model line that cannot be read is said in red")
+    right = typed("space", "B", "1")
+    check(red(right) == red(empty), "the line read, the red message is gone")
+    drawn = right.mean_difference(empty, (0, 0, right.width, right.height))
+    check(drawn > 0.5, "the model read is drawn (mean difference %.2f)" % drawn)
+    window.desktop.run("wmctrl", "-i", "-c", model)
+    time.sleep(1.0)
+
+
 def install(desktop, env, installer, prefix):
     started = time.monotonic()
     subprocess.run(["wine", installer, "/S"], env=env, check=True, timeout=300)
@@ -421,6 +461,7 @@ def main():
             beside_the_window(windows, shots, shots, lambda: add_printer(wine_env, printer_helper, printout),
                               printout)
             trainer(windows, shots, prefix)
+            model_window(windows, shots)
             windows.click(*EXIT)
             check(windows.exit_code() == 0, "Windows: Exit ends the program with code 0")
         finally:
