@@ -62,8 +62,31 @@ private Q_SLOTS:
         const QString code = window->suggestionList()->currentItem()->data(Qt::UserRole).toString();
         Q_EMIT window->suggestionList()->itemActivated(window->suggestionList()->currentItem());
         QVERIFY(companions.referenceWindow());
-        QVERIFY2(companions.referenceWindow()->windowTitle().contains(code) || companions.referenceWindow()->isVisible(),
+        QVERIFY2(companions.referenceWindow()->windowTitle().contains(code)
+                     || companions.referenceWindow()->isVisible(),
                  qPrintable(companions.referenceWindow()->windowTitle()));
+    }
+
+    void besideTheTreesRecommendation()
+    {
+        TForm12 form;
+        Companions companions(form);
+        companions.modelAction()->trigger();
+        companions.modelWindow()->beforeEdit()->setText(QStringLiteral("П(мех) -> В2 -> В1, В1 ~> В2"));
+        for (bool yes : {false, true, true, true})
+            (yes ? form.Button1 : form.Button2).Click();
+        const model::ModelDeskView view = companions.modelDesk().view();
+        QCOMPARE(view.recommendation, QStringLiteral("Применить стандарты 1.2.1., 1.2.2., 1.2.4., 1.2.5."));
+        QVERIFY(view.disagreements.isEmpty());
+        QStringList recommended;
+        for (const model::Suggestion &s : view.suggestions) {
+            if (s.recommended)
+                recommended << s.number;
+        }
+        QVERIFY2(recommended.contains(QStringLiteral("1.2.1")) && !recommended.contains(QStringLiteral("1.1.1")),
+                 qPrintable(view.toString()));
+        QVERIFY(companions.modelWindow()->suggestionList()->item(0)->text().contains(
+            QStringLiteral("есть в рекомендации")));
     }
 
     void errorPlacedAndBuilderWritesTheLine()

@@ -165,6 +165,10 @@ void Companions::update()
     for (const WalkStep &step : walk.steps)
         answered << model::AnsweredQuestion{step.asked.question, step.yes};
     modelDesk_.setWalk(answered);
+    QStringList named;
+    for (const QString &entry : entriesNamedBy(walk.recommendation))
+        named << entryNumber(entry);
+    modelDesk_.setRecommendation(walk.recommendation, named);
     const QString differs = modelDesk_.firstDisagreement();
     // A file saved is named until the step changes.
     if (where != savedWhere_)

@@ -58,7 +58,7 @@ ModelWindow::ModelWindow(model::ModelDesk &desk, QWidget *parent)
       facts_(wrapping(new QLabel)), disagreements_(wrapping(new QLabel)), suggestions_(new QListWidget),
       openReference_(new QPushButton(QStringLiteral("Открыть в справочнике"))),
       openCatalogue_(new QPushButton(QStringLiteral("Открыть в каталоге"))), change_(wrapping(new QLabel)),
-      notice_(new SpokenNotice)
+      recommendation_(wrapping(new QLabel)), notice_(new SpokenNotice)
 {
     setWindowTitle(QStringLiteral("Модель задачи — Орванта"));
 
@@ -134,6 +134,7 @@ ModelWindow::ModelWindow(model::ModelDesk &desk, QWidget *parent)
     layout->addWidget(change_);
     layout->addWidget(suggestionsLabel);
     layout->addWidget(suggestions_);
+    layout->addWidget(recommendation_);
     layout->addLayout(openButtons);
     layout->addWidget(notice_);
 
@@ -224,8 +225,10 @@ void ModelWindow::refresh()
             = suggestions_->currentItem() ? suggestions_->currentItem()->data(Qt::UserRole).toString() : QString();
         suggestions_->clear();
         for (const model::Suggestion &s : v.suggestions) {
-            auto *item = new QListWidgetItem(
-                QStringLiteral("%1 %2 — %3").arg(s.number, s.title, s.reasons.join(QStringLiteral(", "))));
+            QString reasons = s.reasons.join(QStringLiteral(", "));
+            if (s.recommended)
+                reasons += QStringLiteral("; есть в рекомендации");
+            auto *item = new QListWidgetItem(QStringLiteral("%1 %2 — %3").arg(s.number, s.title, reasons));
             item->setData(Qt::UserRole, s.number);
             suggestions_->addItem(item);
             if (s.number == current)
@@ -233,6 +236,9 @@ void ModelWindow::refresh()
         }
     }
     openReference_->setEnabled(!v.suggestions.isEmpty());
+    recommendation_->setText(
+        v.recommendation.isEmpty() ? QString() : QStringLiteral("Рекомендация по ответам: ") + v.recommendation);
+    recommendation_->setVisible(!v.recommendation.isEmpty());
     // What changed is spoken: the error first, then a new disagreement.
     if (v.error != shown_.error && !v.error.isEmpty())
         notice_->announce(v.error);

@@ -72,6 +72,7 @@ private:
     QPushButton *openReference_;
     QPushButton *openCatalogue_;
     QLabel *change_;
+    QLabel *recommendation_;
     SpokenNotice *notice_;
     model::ModelDeskView shown_;
 };

@@ -88,8 +88,11 @@ QString ModelDeskView::toString() const
     parts << disagreements;
     QStringList numbers;
     for (const Suggestion &s : suggestions)
-        numbers << s.number + QStringLiteral(" (") + s.reasons.join(QStringLiteral(", ")) + u')';
+        numbers << s.number + (s.recommended ? QStringLiteral("*") : QString()) + QStringLiteral(" (")
+                + s.reasons.join(QStringLiteral(", ")) + u')';
     parts << QStringLiteral("стандарты: ") + numbers.join(QStringLiteral("; "));
+    if (!recommendation.isEmpty())
+        parts << QStringLiteral("рекомендация: ") + recommendation;
     if (!standard.isEmpty())
         parts << QStringLiteral("стандарт ") + standard + QStringLiteral(": ")
                 + (changeMissing.isEmpty() ? QStringLiteral("подходит") : changeMissing.join(QStringLiteral("; ")));
@@ -107,6 +110,11 @@ void ModelDesk::setStandard(const QString &number)
         standard_.chop(1);
 }
 void ModelDesk::setWalk(const QList<AnsweredQuestion> &answers) { walk_ = answers; }
+void ModelDesk::setRecommendation(const QString &text, const QStringList &codes)
+{
+    recommendation_ = text;
+    recommended_ = codes;
+}
 void ModelDesk::setStandards(QList<StandardModel> standards) { standards_ = std::move(standards); }
 
 std::optional<Model> ModelDesk::before() const
@@ -157,6 +165,9 @@ ModelDeskView ModelDesk::view() const
             measurement = answer.yes;
     }
     v.suggestions = suggestStandards(*was, standards_, 8, measurement);
+    v.recommendation = recommendation_;
+    for (Suggestion &s : v.suggestions)
+        s.recommended = recommended_.contains(s.number);
     v.spoken = modelInWords(*was);
     if (is)
         v.spoken += QStringLiteral(" Стало: ") + modelInWords(*is);

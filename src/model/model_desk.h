@@ -31,6 +31,7 @@ struct ModelDeskView {
     QStringList facts; // three lines: complete, harmful, ferromagnetic
     QStringList disagreements; // «Вопрос 2 («Проверьте полноту веполя»): …»
     QList<Suggestion> suggestions;
+    QString recommendation; // the walk's, when it reached one
     QString standard; // the standard «Стало» applies, as typed
     QStringList changeMissing; // what the standard does that «Стало» does not
     QString spoken; // the model in words, for a screen reader
@@ -51,6 +52,9 @@ public:
     void setStandard(const QString &number);
     // The walk's answers so far, in order.
     void setWalk(const QList<AnsweredQuestion> &answers);
+    // The recommendation the walk reached and the standards it names
+    // ("1.2.1" …), to set beside the model's; empty while on the way.
+    void setRecommendation(const QString &text, const QStringList &codes);
     // The standards' own models, for suggestions and the change check.
     void setStandards(QList<StandardModel> standards);
 
@@ -67,6 +71,8 @@ private:
     QString afterText_;
     QString standard_;
     QList<AnsweredQuestion> walk_;
+    QString recommendation_;
+    QStringList recommended_;
 };
 
 // A model in words, sentence by sentence: «Поле П(мех) действует на В2

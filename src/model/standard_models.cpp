@@ -96,7 +96,7 @@ QList<Suggestion> suggestStandards(const Model &student, const QList<StandardMod
     for (const StandardModel &standard : standards) {
         std::optional<Suggestion> best;
         for (const Model &before : standard.beforeAlternatives) {
-            Suggestion s{standard.number, standard.title, 0, {}};
+            Suggestion s{standard.number, standard.title, 0, {}, false};
             s.score = score(facts, factsOf(before), s.reasons);
             // The very model of the standard, in other words or order.
             const qsizetype differences = compareWithKey(student, before).size();

@@ -32,6 +32,7 @@ struct Suggestion {
     QString title;
     int score = 0;
     QStringList reasons; // «неполный веполь», «вредная связь» …
+    bool recommended = false; // the walk's recommendation names it too
     bool operator==(const Suggestion &) const = default;
 };
 
