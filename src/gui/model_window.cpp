@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace orvanta {
@@ -58,7 +59,7 @@ ModelWindow::ModelWindow(model::ModelDesk &desk, QWidget *parent)
       facts_(wrapping(new QLabel)), disagreements_(wrapping(new QLabel)), suggestions_(new QListWidget),
       openReference_(new QPushButton(QStringLiteral("Открыть в справочнике"))),
       openCatalogue_(new QPushButton(QStringLiteral("Открыть в каталоге"))), change_(wrapping(new QLabel)),
-      recommendation_(wrapping(new QLabel)), notice_(new SpokenNotice)
+      recommendation_(wrapping(new QLabel)), notice_(new SpokenNotice), errorPause_(new QTimer(this))
 {
     setWindowTitle(QStringLiteral("Модель задачи — Орванта"));
 
@@ -138,6 +139,13 @@ ModelWindow::ModelWindow(model::ModelDesk &desk, QWidget *parent)
     layout->addLayout(openButtons);
     layout->addWidget(notice_);
 
+    errorPause_->setSingleShot(true);
+    errorPause_->setInterval(700);
+    connect(errorPause_, &QTimer::timeout, this, [this] {
+        const QString error = desk_.view().error;
+        if (!error.isEmpty())
+            notice_->announce(error);
+    });
     connect(before_, &QLineEdit::textChanged, this, &ModelWindow::typed);
     connect(after_, &QLineEdit::textChanged, this, &ModelWindow::typed);
     connect(standard_, &QLineEdit::textChanged, this, &ModelWindow::typed);
@@ -240,8 +248,9 @@ void ModelWindow::refresh()
         v.recommendation.isEmpty() ? QString() : QStringLiteral("Рекомендация по ответам: ") + v.recommendation);
     recommendation_->setVisible(!v.recommendation.isEmpty());
     // What changed is spoken: the error first, then a new disagreement.
+    // An error is spoken once typing pauses, not at every keystroke.
     if (v.error != shown_.error && !v.error.isEmpty())
-        notice_->announce(v.error);
+        errorPause_->start();
     else if (v.disagreements != shown_.disagreements && !v.disagreements.isEmpty())
         notice_->announce(v.disagreements.last());
     else if (v.changeMissing != shown_.changeMissing && !change.isEmpty())

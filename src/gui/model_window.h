@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QTimer;
 
 namespace orvanta {
 
@@ -74,6 +75,7 @@ private:
     QLabel *change_;
     QLabel *recommendation_;
     SpokenNotice *notice_;
+    QTimer *errorPause_;
     model::ModelDeskView shown_;
 };
 
