@@ -4,6 +4,8 @@
 // own models fit a student's.
 #include "model/comparison.h"
 #include "model/facts.h"
+#include "model/model_desk.h"
+#include "model/model_layout.h"
 #include "model/notation.h"
 #include "model/standard_models.h"
 
@@ -216,6 +218,38 @@ private Q_SLOTS:
         QFETCH(QString, student);
         QFETCH(QString, key);
         QTEST(compareWithKey(read(student), read(key)), "differences");
+    }
+
+    void drawnAndSpoken_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("triangle");
+        QTest::addColumn<QString>("places"); // each element's cell, in the order first written
+        QTest::addColumn<QString>("words");
+
+        QTest::newRow("field on the tool")
+            << u"П(мех) -> В2 (молоток) -> В1 (гвоздь)"_qs << true << u"П(мех) 1,0; В2 2,1.6; В1 0,1.6"_qs
+            << u"Поле П(мех) действует на В2 (молоток). В2 действует на В1 (гвоздь)."_qs;
+        QTest::newRow("the tool makes the field")
+            << u"Ф1 -> П(маг) -> Ф2"_qs << true << u"Ф1 2,1.6; П(маг) 1,0; Ф2 0,1.6"_qs
+            << u"Ф1 действует на поле П(маг). Поле П(маг) действует на Ф2."_qs;
+        QTest::newRow("chain in columns")
+            << u"П -> В3 -> В2 ~> В1, В4"_qs << false << u"П 0,0; В3 1.6,0; В2 3.2,0; В1 4.8,0; В4 0,1.3"_qs
+            << u"Поле П действует на В3. В3 действует на В2. В2 вредно действует на В1. "
+               u"В4, без связей."_qs;
+    }
+    void drawnAndSpoken()
+    {
+        QFETCH(QString, text);
+        const Model m = read(text);
+        const ModelLayout layout = layoutModel(m);
+        QStringList places;
+        for (int i = 0; i < m.elements.size(); ++i)
+            places << m.elements[i].id + u' ' + QString::number(layout.places[i].x()) + u','
+                    + QString::number(layout.places[i].y());
+        QTEST(layout.triangle, "triangle");
+        QTEST(places.join(QStringLiteral("; ")), "places");
+        QTEST(modelInWords(m), "words");
     }
 
     void everyStandardWithAFormulaHasItsModel()
