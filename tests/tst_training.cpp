@@ -9,8 +9,8 @@
 #include "gui/dialogs.h"
 #include "gui/trainer_window.h"
 #include "gui/walk_record.h"
-#include "questionnaire/question_tree.h"
 #include "model/notation.h"
+#include "questionnaire/question_tree.h"
 #include "questionnaire/recommendations.h"
 #include "reference/reference_pack.h"
 #include "toolkit/application.h"
@@ -68,9 +68,8 @@ const QString TwoWalks = QStringLiteral("Задача: Чайник\n"
 
 // The kettle with its key model.
 const QString KettleModel = QStringLiteral("П(эл) -> В2 (нагреватель) -> П(т) -> В1 (вода)");
-const QString KettleWithModel
-    = QString(Kettle).replace(QStringLiteral("Ответ: Да. Нужно"),
-                              QStringLiteral("Модель: %1\nОтвет: Да. Нужно").arg(KettleModel));
+const QString KettleWithModel = QString(Kettle).replace(
+    QStringLiteral("Ответ: Да. Нужно"), QStringLiteral("Модель: %1\nОтвет: Да. Нужно").arg(KettleModel));
 
 // A description with one example, as the catalogue writes them.
 const QStringList Description = {
@@ -244,8 +243,8 @@ private Q_SLOTS:
         };
         QTest::newRow("a model that does not read")
             << withModel(QStringLiteral("П(эл) -> -> В1")) << 3 << "модель не читается: Позиция 18: ";
-        QTest::newRow("a model in words only") << withModel(QStringLiteral("вода греется")) << 3
-                                               << "в модели нет ни веществ, ни полей";
+        QTest::newRow("a model in words only")
+            << withModel(QStringLiteral("вода греется")) << 3 << "в модели нет ни веществ, ни полей";
         const auto twoWalks
             = [](const QString &from, const QString &to) { return utf8(QString(TwoWalks).replace(from, to)); };
         QTest::newRow("another walk below level 3")
@@ -395,16 +394,18 @@ private Q_SLOTS:
         const QString right = QStringLiteral("П(эл) -> В2 -> П(т) -> В1");
         const QString wrong = QStringLiteral("П(эл) -> В2 -> В1");
         QTest::newRow("nothing checked yet") << QStringList{} << true << 0 << false << -1 << "Сначала модель «Было»";
-        QTest::newRow("right the first time") << QStringList{right} << false << 0 << true << 1 << "Модель верна. Ключ: П(эл)";
+        QTest::newRow("right the first time")
+            << QStringList{right} << false << 0 << true << 1 << "Модель верна. Ключ: П(эл)";
         QTest::newRow("names, small letters and spaces do not count")
-            << QStringList{QStringLiteral("п(эл)->в2 (спираль)->п(т)->в1")} << false << 0 << true << 1 << "Модель верна";
+            << QStringList{QStringLiteral("п(эл)->в2 (спираль)->п(т)->в1")} << false << 0 << true << 1
+            << "Модель верна";
         QTest::newRow("wrong once: asked again")
             << QStringList{wrong} << true << 1 << false << -1 << "Модель отличается от ключа:\n";
         QTest::newRow("wrong, then right") << QStringList{wrong, right} << false << 1 << true << 0 << "Модель верна";
-        QTest::newRow("wrong twice: the key is shown")
-            << QStringList{wrong, QStringLiteral("П -> В1")} << false << 2 << true << 0 << "Модель отличается от ключа:\n";
-        QTest::newRow("a line that does not read is no try")
-            << QStringList{QStringLiteral("П(эл) -> -> В1")} << true << 0 << false << -1 << "Модель не читается: Позиция 10";
+        QTest::newRow("wrong twice: the key is shown") << QStringList{wrong, QStringLiteral("П -> В1")} << false << 2
+                                                       << true << 0 << "Модель отличается от ключа:\n";
+        QTest::newRow("a line that does not read is no try") << QStringList{QStringLiteral("П(эл) -> -> В1")} << true
+                                                             << 0 << false << -1 << "Модель не читается: Позиция 10";
         QTest::newRow("words without a model are no try")
             << QStringList{QStringLiteral("не знаю"), wrong} << true << 1 << false << -1 << "Модель отличается";
         QTest::newRow("skipped: the walk opens without the key")
@@ -506,7 +507,8 @@ private Q_SLOTS:
             const QList<ModelExample> examples = examplesOf(text.code, text.lines);
             QCOMPARE(examples.size(), text.lines.filter(example).size());
             for (const ModelExample &shown : examples) {
-                QVERIFY2(!shown.text.contains(QStringLiteral("Было:")) && !shown.text.contains(QStringLiteral("Стало:")),
+                QVERIFY2(!shown.text.contains(QStringLiteral("Было:"))
+                             && !shown.text.contains(QStringLiteral("Стало:")),
                          qPrintable(shown.text));
                 QVERIFY(text.lines[shown.line - 1].contains(shown.before));
                 QVERIFY(text.lines[shown.line - 1].contains(shown.after));
@@ -541,8 +543,8 @@ private Q_SLOTS:
             << QStringList{wrongAfter, key} << 1 << 0 << 0 << "Обе модели верны.";
         QTest::newRow("the next example counts again")
             << QStringList{wrongAfter, QStringLiteral("дальше"), key} << 2 << 1 << 1 << "Обе модели верны.";
-        QTest::newRow("after the last, the first")
-            << QStringList{QStringLiteral("дальше"), QStringLiteral("дальше")} << 0 << 0 << 0 << "Пример 1 к стандарту 1.2.1";
+        QTest::newRow("after the last, the first") << QStringList{QStringLiteral("дальше"), QStringLiteral("дальше")}
+                                                   << 0 << 0 << 0 << "Пример 1 к стандарту 1.2.1";
     }
 
     // The drill counts the first check of each example shown that reads,
@@ -1009,8 +1011,9 @@ private Q_SLOTS:
         QVERIFY(trainer.drillBefore()->hasFocus());
         QVERIFY(trainer.drillBefore()->text().isEmpty());
         QVERIFY(!trainer.drillPage()->toPlainText().contains(QStringLiteral("накладки)")));
-        for (QWidget *part : {static_cast<QWidget *>(trainer.drillList()), static_cast<QWidget *>(trainer.drillBefore()),
-                              static_cast<QWidget *>(trainer.drillAfter()), static_cast<QWidget *>(trainer.drillPage())})
+        for (QWidget *part :
+             {static_cast<QWidget *>(trainer.drillList()), static_cast<QWidget *>(trainer.drillBefore()),
+              static_cast<QWidget *>(trainer.drillAfter()), static_cast<QWidget *>(trainer.drillPage())})
             QVERIFY(!part->accessibleName().isEmpty());
     }
 };

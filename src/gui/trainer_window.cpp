@@ -10,8 +10,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
-#include <QHBoxLayout>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -278,9 +278,8 @@ void TrainerWindow::start(int row)
     modelStep_ = step;
     modelEdit_->clear();
     render();
-    announce(QStringLiteral("Задача %1. %2. %3 %4")
-                 .arg(row + 1)
-                 .arg(problem.title, problem.condition, step.view().notice));
+    announce(
+        QStringLiteral("Задача %1. %2. %3 %4").arg(row + 1).arg(problem.title, problem.condition, step.view().notice));
     modelEdit_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -423,7 +422,7 @@ void TrainerWindow::render()
             html += QStringLiteral("<p>Модель отличается от ключа (попытка %1 из %2):</p>")
                         .arg(model.wrongTries)
                         .arg(training::ModelStep::Tries)
-                    + bulleted(model.differences);
+                + bulleted(model.differences);
     } else if (!model.key.isEmpty()) {
         if (!model.differences.isEmpty())
             html += paragraph(QStringLiteral("Ваша модель отличалась от ключа:")) + bulleted(model.differences);
@@ -623,8 +622,7 @@ QWidget *TrainerWindow::buildDrill()
         if (row >= 0 && row < codes.size() && drill_.view().code != codes[row])
             showExample(drill_.firstOf(codes[row]));
     });
-    connect(drillList_, &QListWidget::itemActivated, this,
-            [this] { drillBefore_->setFocus(Qt::OtherFocusReason); });
+    connect(drillList_, &QListWidget::itemActivated, this, [this] { drillBefore_->setFocus(Qt::OtherFocusReason); });
     connect(drillBefore_, &QLineEdit::returnPressed, this, [this] {
         if (drillAfter_->text().trimmed().isEmpty())
             drillAfter_->setFocus(Qt::OtherFocusReason);
@@ -688,8 +686,7 @@ void TrainerWindow::checkExample()
     QString notice = view.notice;
     if (outcome) {
         if (!results_.recordExample(view.code, *outcome))
-            notice += QStringLiteral("
-Сохранить результат не удалось: %1").arg(results_.path());
+            notice += QStringLiteral("\nСохранить результат не удалось: %1").arg(results_.path());
         refreshDrillScores();
     }
     renderDrill();

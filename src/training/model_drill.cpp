@@ -167,9 +167,9 @@ std::optional<bool> ModelDrill::check(const QString &before, const QString &afte
     view_.keyBefore = example.before;
     view_.keyAfter = example.after;
     const QString key = QStringLiteral("Ключ — Было: %1. Стало: %2.").arg(example.before, example.after);
-    view_.notice = view_.right ? QStringLiteral("Обе модели верны.\n") + key
-                               : verdict(Before, view_.beforeDifferences) + u'\n'
-                                     + verdict(After, view_.afterDifferences) + u'\n' + key;
+    view_.notice = view_.right
+        ? QStringLiteral("Обе модели верны.\n") + key
+        : verdict(Before, view_.beforeDifferences) + u'\n' + verdict(After, view_.afterDifferences) + u'\n' + key;
     if (counted_)
         return std::nullopt;
     counted_ = true;
