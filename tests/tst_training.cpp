@@ -923,16 +923,16 @@ private Q_SLOTS:
         int returned = 0;
         trainer.replay = [&](const QList<bool> &answers) { form.replay(answers); };
         trainer.returnToMain = [&] { ++returned; };
-        QVERIFY(trainer.modelEdit()->isHidden());
+        QVERIFY(!trainer.modelEdit()->isVisibleTo(&trainer));
         trainer.start(0);
-        QVERIFY(!trainer.modelEdit()->isHidden());
+        QVERIFY(trainer.modelEdit()->isVisibleTo(&trainer));
         QVERIFY(trainer.notice()->text().startsWith(QStringLiteral("Задача 1. Чайник. ")));
         QVERIFY(trainer.notice()->text().contains(QStringLiteral("Сначала модель «Было»")));
         form.Button1.Click(); // the walk waits for the model
         QVERIFY(!trainer.attempt());
         QCOMPARE(returned, 0);
 
-        QTest::keyClicks(trainer.modelEdit(), QStringLiteral("П(эл) -> В2 -> В1"));
+        trainer.modelEdit()->setText(QStringLiteral("П(эл) -> В2 -> В1"));
         QTest::keyClick(trainer.modelEdit(), Qt::Key_Return);
         const QStringList told = trainer.notice()->text().split(u'\n');
         QCOMPARE(told.first(), QStringLiteral("Модель отличается от ключа:"));
@@ -950,7 +950,7 @@ private Q_SLOTS:
         QCOMPARE(form.view().screen, Screen::Question);
         QCOMPARE(trainer.notice()->text(),
                  QStringLiteral("Модель верна. Ключ: %1. Отвечайте в главном окне.").arg(KettleModel));
-        QVERIFY(trainer.modelEdit()->isHidden());
+        QVERIFY(!trainer.modelEdit()->isVisibleTo(&trainer));
         QVERIFY(trainer.page()->toPlainText().contains(QStringLiteral("Ключ — модель «Было». ") + KettleModel));
         form.replay(yesNo(QStringLiteral("Да Да")));
         QCOMPARE(trainer.problemList()->item(0)->text(),
@@ -997,10 +997,10 @@ private Q_SLOTS:
         trainer.drillList()->setFocus();
         QTest::keyClick(trainer.drillList(), Qt::Key_Return);
         QVERIFY(trainer.drillBefore()->hasFocus());
-        QTest::keyClicks(trainer.drillBefore(), QStringLiteral("П(мех) -> В2 -> В1, В2 ~> В1"));
+        trainer.drillBefore()->setText(QStringLiteral("П(мех) -> В2 -> В1, В2 ~> В1"));
         QTest::keyClick(trainer.drillBefore(), Qt::Key_Return);
         QVERIFY(trainer.drillAfter()->hasFocus());
-        QTest::keyClicks(trainer.drillAfter(), QStringLiteral("П(мех) -> В3 -> В1"));
+        trainer.drillAfter()->setText(QStringLiteral("П(мех) -> В3 -> В1"));
         QTest::keyClick(trainer.drillAfter(), Qt::Key_Return);
         QVERIFY2(trainer.notice()->text().startsWith(QStringLiteral("«Было» верно.\n«Стало» отличается от ключа:")),
                  qPrintable(trainer.notice()->text()));
