@@ -92,7 +92,7 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
       startButton_(new QPushButton(QStringLiteral("Решать"))),
       forget_(new QPushButton(QStringLiteral("Забыть результаты…"))), page_(new QTextBrowser), modelRow_(new QWidget),
       modelEdit_(new QLineEdit), checkModel_(enterButton(QStringLiteral("Проверить модель"))),
-      withoutModel_(enterButton(QStringLiteral("Без модели"))), stepBack_(new QPushButton(QStringLiteral("Шаг назад"))),
+      withoutModel_(enterButton(QStringLiteral("Без &модели"))), stepBack_(new QPushButton(QStringLiteral("Шаг назад"))),
       goOn_(new QPushButton(QStringLiteral("Продолжить по своему ответу"))),
       standardsLabel_(new QLabel(QStringLiteral("Стандарты рекомендации:"))), standards_(new QListWidget),
       drillSplitter_(new QSplitter), drillList_(new QListWidget), drillPage_(new QTextBrowser),
@@ -144,7 +144,7 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
         button->setSizePolicy(policy);
     }
     // The model «Было», asked before the walk of a problem that has a key.
-    auto *modelLabel = new QLabel(QStringLiteral("&Модель «Было»:"));
+    auto *modelLabel = new QLabel(QStringLiteral("Модель «&Было»:"));
     modelLabel->setBuddy(modelEdit_);
     modelEdit_->setAccessibleName(QStringLiteral("Модель «Было»"));
     modelEdit_->setAccessibleDescription(QStringLiteral("Например: П(мех) -> В2 -> В1, В2 ~> В1"));
