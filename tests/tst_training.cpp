@@ -984,7 +984,7 @@ private Q_SLOTS:
         trainer.show();
         QVERIFY(QTest::qWaitForWindowExposed(&trainer));
         QCOMPARE(trainer.tabs()->tabText(1), QStringLiteral("Модель по примеру"));
-        trainer.problemList()->setFocus();
+        QCOMPARE(trainer.focusWidget(), trainer.problemList()); // Enter starts a problem, as before the tabs
         QTest::keyClick(trainer.problemList(), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(trainer.tabs()->currentIndex(), 1);
         QCOMPARE(trainer.drillList()->count(), 1);

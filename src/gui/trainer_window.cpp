@@ -92,7 +92,8 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
       startButton_(new QPushButton(QStringLiteral("Решать"))),
       forget_(new QPushButton(QStringLiteral("Забыть результаты…"))), page_(new QTextBrowser), modelRow_(new QWidget),
       modelEdit_(new QLineEdit), checkModel_(enterButton(QStringLiteral("Проверить модель"))),
-      withoutModel_(enterButton(QStringLiteral("Без &модели"))), stepBack_(new QPushButton(QStringLiteral("Шаг назад"))),
+      withoutModel_(enterButton(QStringLiteral("Без &модели"))),
+      stepBack_(new QPushButton(QStringLiteral("Шаг назад"))),
       goOn_(new QPushButton(QStringLiteral("Продолжить по своему ответу"))),
       standardsLabel_(new QLabel(QStringLiteral("Стандарты рекомендации:"))), standards_(new QListWidget),
       drillSplitter_(new QSplitter), drillList_(new QListWidget), drillPage_(new QTextBrowser),
@@ -218,6 +219,8 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
     });
 
     startButton_->setEnabled(list_->count() > 0);
+    // The window opens on the problems, not on the tabs above them.
+    list_->setFocus(Qt::OtherFocusReason);
     resize(840, 560);
     render();
     announce(problems_.problems.isEmpty() ? QStringLiteral("Задач нет.")
