@@ -1,23 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The training problems: the shipped ones against the window, the faults a
 // teacher's file can have, an attempt's score, the results kept between
-// runs and one session of the trainer beside the window.
+// runs, the model asked before the walk, the drill on the catalogue's
+// examples and sessions of the trainer beside the window.
 #include "app/form12.h"
 #include "catalogue/named_entries.h"
 #include "fixtures.h"
 #include "gui/dialogs.h"
 #include "gui/trainer_window.h"
 #include "gui/walk_record.h"
+#include "model/notation.h"
 #include "questionnaire/question_tree.h"
 #include "questionnaire/recommendations.h"
+#include "reference/reference_pack.h"
 #include "toolkit/application.h"
 #include "training/attempt.h"
+#include "training/model_drill.h"
+#include "training/model_step.h"
 #include "training/problem_set.h"
 #include "training/results.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
 #include <QProcess>
@@ -25,6 +31,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -58,6 +65,23 @@ const QString TwoWalks = QStringLiteral("Задача: Чайник\n"
                                         "Ответ: Да. Вводить датчик можно — «Да».\n"
                                         "Рекомендация: Применить стандарты 1.1.7., 1.1.8., 1.2.3.\n"
                                         "Решение: Стандарт 4.1.1 или 4.2.1.\n");
+
+// The kettle with its key model.
+const QString KettleModel = QStringLiteral("П(эл) -> В2 (нагреватель) -> П(т) -> В1 (вода)");
+const QString KettleWithModel = QString(Kettle).replace(
+    QStringLiteral("Ответ: Да. Нужно"), QStringLiteral("Модель: %1\nОтвет: Да. Нужно").arg(KettleModel));
+
+// A description with one example, as the catalogue writes them.
+const QStringList Description = {
+    QStringLiteral("1.2.1. Устранение вредной связи введением постороннего вещества"),
+    QString(),
+    QStringLiteral("Модель."),
+    QStringLiteral("Было: П -> В2 -> В1, В2 ~> В1."),
+    QStringLiteral("Стало: П -> В2 -> В3 -> В1."),
+    QString(),
+    QStringLiteral("Пример 1. Зажим деталей в тисках. Насечка губок (В2) мнет деталь (В1)."),
+    QStringLiteral("Было: П(мех) -> В2 (губки) -> В1 (деталь), В2 ~> В1. Стало: П(мех) -> В2 -> В3 (накладки) -> В1."),
+};
 
 QByteArray utf8(const QString &text) { return text.toUtf8(); }
 
@@ -213,6 +237,14 @@ private Q_SLOTS:
         QTest::newRow("an empty model") << utf8(
             QString(Kettle).replace(QStringLiteral("Ответ: Да. Нужно"), QStringLiteral("Модель:\nОтвет: Да. Нужно")))
                                         << 3 << "после «Модель:» ничего не написано";
+        const auto withModel = [](const QString &model) {
+            return utf8(QString(Kettle).replace(QStringLiteral("Ответ: Да. Нужно"),
+                                                QStringLiteral("Модель: %1\nОтвет: Да. Нужно").arg(model)));
+        };
+        QTest::newRow("a model that does not read")
+            << withModel(QStringLiteral("П(эл) -> -> В1")) << 3 << "модель не читается: Позиция 18: ";
+        QTest::newRow("a model in words only")
+            << withModel(QStringLiteral("вода греется")) << 3 << "в модели нет ни веществ, ни полей";
         const auto twoWalks
             = [](const QString &from, const QString &to) { return utf8(QString(TwoWalks).replace(from, to)); };
         QTest::newRow("another walk below level 3")
@@ -348,6 +380,205 @@ private Q_SLOTS:
         const QString out = QString::fromUtf8(program.readAllStandardOutput());
         QVERIFY2(out.contains(dir.path() + QStringLiteral("/02.txt:5: ответы ведут к рекомендации")), qPrintable(out));
         QVERIFY2(out.contains(QStringLiteral("задач в порядке — 1, с ошибками — 1")), qPrintable(out));
+    }
+
+    void modelStep_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // each line checked; «—» skips
+        QTest::addColumn<bool>("asking");
+        QTest::addColumn<int>("wrongTries");
+        QTest::addColumn<bool>("keyShown");
+        QTest::addColumn<int>("firstTime"); // -1: none, 0: not right the first time, 1: right
+        QTest::addColumn<QString>("notice"); // how it starts
+
+        const QString right = QStringLiteral("П(эл) -> В2 -> П(т) -> В1");
+        const QString wrong = QStringLiteral("П(эл) -> В2 -> В1");
+        QTest::newRow("nothing checked yet") << QStringList{} << true << 0 << false << -1 << "Сначала модель «Было»";
+        QTest::newRow("right the first time")
+            << QStringList{right} << false << 0 << true << 1 << "Модель верна. Ключ: П(эл)";
+        QTest::newRow("names, small letters and spaces do not count")
+            << QStringList{QStringLiteral("п(эл)->в2 (спираль)->п(т)->в1")} << false << 0 << true << 1
+            << "Модель верна";
+        QTest::newRow("wrong once: asked again")
+            << QStringList{wrong} << true << 1 << false << -1 << "Модель отличается от ключа:\n";
+        QTest::newRow("wrong, then right") << QStringList{wrong, right} << false << 1 << true << 0 << "Модель верна";
+        QTest::newRow("wrong twice: the key is shown") << QStringList{wrong, QStringLiteral("П -> В1")} << false << 2
+                                                       << true << 0 << "Модель отличается от ключа:\n";
+        QTest::newRow("a line that does not read is no try") << QStringList{QStringLiteral("П(эл) -> -> В1")} << true
+                                                             << 0 << false << -1 << "Модель не читается: Позиция 10";
+        QTest::newRow("words without a model are no try")
+            << QStringList{QStringLiteral("не знаю"), wrong} << true << 1 << false << -1 << "Модель отличается";
+        QTest::newRow("skipped: the walk opens without the key")
+            << QStringList{QStringLiteral("—")} << false << 0 << false << -1 << "Без модели.";
+        QTest::newRow("once over, checks change nothing")
+            << QStringList{right, wrong, QStringLiteral("—")} << false << 0 << true << 1 << "Модель верна";
+    }
+
+    // The model step before the walk: a right model opens it at once, a
+    // wrong one is told difference by difference and may be tried again,
+    // the second wrong one shows the key; skipping opens the walk without it.
+    void modelStep()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(bool, asking);
+        QFETCH(int, wrongTries);
+        QFETCH(bool, keyShown);
+        QFETCH(int, firstTime);
+        QFETCH(QString, notice);
+        ModelStep step(KettleModel);
+        QVERIFY(step.hasKey());
+        for (const QString &line : typed) {
+            if (line == u"—")
+                step.skip();
+            else
+                step.check(line);
+        }
+        const ModelStepView view = step.view();
+        QCOMPARE(view.asking, asking);
+        QCOMPARE(view.walkOpen, !asking);
+        QCOMPARE(view.wrongTries, wrongTries);
+        QCOMPARE(view.key, keyShown ? KettleModel : QString());
+        QCOMPARE(step.rightFirstTime().has_value(), firstTime >= 0);
+        if (firstTime >= 0)
+            QCOMPARE(*step.rightFirstTime(), firstTime == 1);
+        QVERIFY2(view.notice.startsWith(notice), qPrintable(view.notice));
+        // Each difference a line of its own, as the notice speaks them.
+        for (const QString &difference : view.differences)
+            QVERIFY(view.notice.split(u'\n').contains(difference));
+        if (wrongTries == ModelStep::Tries)
+            QVERIFY(view.notice.endsWith(QStringLiteral("Ключ: %1.").arg(KettleModel)));
+        QVERIFY(!ModelStep(QString()).hasKey());
+        QVERIFY(ModelStep(QString()).view().walkOpen);
+    }
+
+    void examplesOfADescription_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text"); // of the first example
+        QTest::addColumn<QString>("after"); // its key «Стало»
+
+        const QString text = Description[6];
+        const QString after = QStringLiteral("П(мех) -> В2 -> В3 (накладки) -> В1");
+        QTest::newRow("the model section is not an example") << Description << 1 << text << after;
+        QStringList twoLines = Description;
+        twoLines.insert(7, QStringLiteral("Губки обтягивают накладками."));
+        QTest::newRow("a paragraph over two lines")
+            << twoLines << 1 << text + QStringLiteral(" Губки обтягивают накладками.") << after;
+        QStringList withoutModels = Description;
+        withoutModels.removeLast();
+        QTest::newRow("an example without its model line") << withoutModels << 0 << QString() << QString();
+        QStringList unread = Description;
+        unread.last() = QStringLiteral("Было: П(мех) -> -> В1. Стало: П(мех) -> В3 -> В1.");
+        QTest::newRow("a model line that does not read") << unread << 0 << QString() << QString();
+    }
+
+    // An example is its paragraph and the model line under it.
+    void examplesOfADescription()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        QFETCH(QString, after);
+        const QList<ModelExample> examples = examplesOf(QStringLiteral("1.2.1"), lines);
+        QCOMPARE(examples.size(), count);
+        if (count == 0)
+            return;
+        QCOMPARE(examples[0].text, text);
+        QCOMPARE(examples[0].number, 1);
+        QCOMPARE(examples[0].heading, Description[0]);
+        QCOMPARE(examples[0].before, QStringLiteral("П(мех) -> В2 (губки) -> В1 (деталь), В2 ~> В1"));
+        QCOMPARE(examples[0].after, after);
+        QCOMPARE(examples[0].line, int(lines.size()));
+    }
+
+    // Every example of the shipped descriptions, read as the program reads
+    // them, has its key models and its text without them.
+    void examplesOfTheCatalogue()
+    {
+        QDir::setCurrent(QStringLiteral(ORVANTA_CONTENT_DIR));
+        static const QRegularExpression example(QStringLiteral("^Пример \\d+\\."));
+        QList<ModelExample> all;
+        QStringList codes;
+        for (const ReferenceText &text : readReferenceTexts()) {
+            if (text.entry < 0)
+                continue;
+            QVERIFY2(text.failure.isEmpty(), qPrintable(text.failure));
+            const QList<ModelExample> examples = examplesOf(text.code, text.lines);
+            QCOMPARE(examples.size(), text.lines.filter(example).size());
+            for (const ModelExample &shown : examples) {
+                QVERIFY2(!shown.text.contains(QStringLiteral("Было:"))
+                             && !shown.text.contains(QStringLiteral("Стало:")),
+                         qPrintable(shown.text));
+                QVERIFY(text.lines[shown.line - 1].contains(shown.before));
+                QVERIFY(text.lines[shown.line - 1].contains(shown.after));
+                QVERIFY(!model::readModel(shown.before).model.isEmpty());
+                QVERIFY(!model::readModel(shown.after).model.isEmpty());
+            }
+            all << examples;
+            codes << text.code;
+        }
+        QCOMPARE(all.size(), 190);
+        QCOMPARE(ModelDrill(all).standards(), codes);
+    }
+
+    void drillScoring_data()
+    {
+        QTest::addColumn<QStringList>("actions"); // «Было | Стало» checked, or «дальше»
+        QTest::addColumn<int>("tried");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("example"); // shown at the end
+        QTest::addColumn<QString>("notice"); // how the last starts
+
+        const QString key = QStringLiteral("П(мех) -> В2 -> В1, В2 ~> В1 | П(мех) -> В2 -> В3 -> В1");
+        const QString wrongAfter = QStringLiteral("П(мех) -> В2 -> В1, В2 ~> В1 | П(мех) -> В3 -> В1");
+        QTest::newRow("both right") << QStringList{key} << 1 << 1 << 0 << "Обе модели верны.\nКлюч — Было: П(мех)";
+        QTest::newRow("«Стало» differs") << QStringList{wrongAfter} << 1 << 0 << 0
+                                         << "«Было» верно.\n«Стало» отличается от ключа:\n";
+        QTest::newRow("a line that does not read is not counted")
+            << QStringList{QStringLiteral("П(мех) -> | П -> В1")} << 0 << 0 << 0 << "«Было» не читается: Позиция";
+        QTest::newRow("an empty «Стало» is not counted")
+            << QStringList{QStringLiteral("П -> В1 |")} << 0 << 0 << 0 << "«Стало» не записано.";
+        QTest::newRow("only the first check of an example counts")
+            << QStringList{wrongAfter, key} << 1 << 0 << 0 << "Обе модели верны.";
+        QTest::newRow("the next example counts again")
+            << QStringList{wrongAfter, QStringLiteral("дальше"), key} << 2 << 1 << 1 << "Обе модели верны.";
+        QTest::newRow("after the last, the first") << QStringList{QStringLiteral("дальше"), QStringLiteral("дальше")}
+                                                   << 0 << 0 << 0 << "Пример 1 к стандарту 1.2.1";
+    }
+
+    // The drill counts the first check of each example shown that reads,
+    // per standard, in the results file.
+    void drillScoring()
+    {
+        QFETCH(QStringList, actions);
+        QFETCH(int, tried);
+        QFETCH(int, right);
+        QFETCH(int, example);
+        QFETCH(QString, notice);
+        QList<ModelExample> examples = examplesOf(QStringLiteral("1.2.1"), Description);
+        QCOMPARE(examples.size(), 1);
+        ModelExample second = examples[0];
+        second.number = 2;
+        examples << second;
+        ModelDrill drill(examples);
+        QTemporaryDir dir;
+        Results results(dir.filePath(QStringLiteral("training.ini")));
+        drill.show(0);
+        for (const QString &action : actions) {
+            if (action == u"дальше") {
+                drill.next();
+                continue;
+            }
+            const QStringList lines = action.split(u'|');
+            if (const std::optional<bool> outcome = drill.check(lines[0], lines[1]))
+                QVERIFY(results.recordExample(drill.view().code, *outcome));
+        }
+        QCOMPARE(results.drillScore(QStringLiteral("1.2.1")),
+                 tried ? std::optional<DrillScore>(DrillScore{tried, right}) : std::nullopt);
+        QVERIFY(!results.drillScore(QStringLiteral("1.2.2")));
+        QCOMPARE(drill.view().example, example);
+        QVERIFY2(drill.view().notice.startsWith(notice), qPrintable(drill.view().notice));
     }
 
     void attemptScore_data()
@@ -672,6 +903,118 @@ private Q_SLOTS:
         QCOMPARE(script.messages, told.isEmpty() ? QStringList() : QStringList{told});
         QCOMPARE(trainer.problemList()->item(0)->text(), QStringLiteral("1. Чайник — ") + shown);
         QCOMPARE(QFileInfo::exists(path), folder || shown != QStringLiteral("не решалась"));
+    }
+
+    // A problem with a key model asks for it first: the main window's
+    // answers wait; a wrong model is told difference by difference, a
+    // right one starts the walk afresh, and whether it was right the first
+    // time is kept. Skipping starts the walk without the key.
+    void aModelBeforeTheWalk()
+    {
+        const fixtures::ContentFolder folder;
+        folder.fillComplete();
+        QDir().mkpath(QStringLiteral("ZADACHI"));
+        folder.write(QStringLiteral("ZADACHI/01.txt"), cp1251(KettleWithModel));
+        QTemporaryDir data;
+        TForm12 form;
+        WalkRecord record(form.events());
+        TrainerWindow trainer(record, readProblemSet(QStringLiteral("ZADACHI")),
+                              Results(data.filePath(QStringLiteral("training.ini"))));
+        int returned = 0;
+        trainer.replay = [&](const QList<bool> &answers) { form.replay(answers); };
+        trainer.returnToMain = [&] { ++returned; };
+        QVERIFY(!trainer.modelEdit()->isVisibleTo(&trainer));
+        trainer.start(0);
+        QVERIFY(trainer.modelEdit()->isVisibleTo(&trainer));
+        QVERIFY(trainer.notice()->text().startsWith(QStringLiteral("Задача 1. Чайник. ")));
+        QVERIFY(trainer.notice()->text().contains(QStringLiteral("Сначала модель «Было»")));
+        form.Button1.Click(); // the walk waits for the model
+        QVERIFY(!trainer.attempt());
+        QCOMPARE(returned, 0);
+
+        trainer.modelEdit()->setText(QStringLiteral("П(эл) -> В2 -> В1"));
+        QTest::keyClick(trainer.modelEdit(), Qt::Key_Return);
+        const QStringList told = trainer.notice()->text().split(u'\n');
+        QCOMPARE(told.first(), QStringLiteral("Модель отличается от ключа:"));
+        QVERIFY2(told.size() >= 3, qPrintable(trainer.notice()->text()));
+        for (const QString &difference : told.mid(1, told.size() - 2))
+            QVERIFY2(trainer.page()->toPlainText().contains(difference), qPrintable(difference));
+        QVERIFY(!trainer.page()->toPlainText().contains(KettleModel));
+        QVERIFY(!trainer.attempt());
+
+        trainer.modelEdit()->setText(QStringLiteral("П(эл) -> В2 (спираль) -> П(т) -> В1"));
+        trainer.checkModelButton()->click();
+        QVERIFY(trainer.attempt());
+        QCOMPARE(returned, 1);
+        QVERIFY(record.current().answers().isEmpty()); // the walk starts afresh
+        QCOMPARE(form.view().screen, Screen::Question);
+        QCOMPARE(trainer.notice()->text(),
+                 QStringLiteral("Модель верна. Ключ: %1. Отвечайте в главном окне.").arg(KettleModel));
+        QVERIFY(!trainer.modelEdit()->isVisibleTo(&trainer));
+        QVERIFY(trainer.page()->toPlainText().contains(QStringLiteral("Ключ — модель «Было». ") + KettleModel));
+        form.replay(yesNo(QStringLiteral("Да Да")));
+        QCOMPARE(trainer.problemList()->item(0)->text(),
+                 QStringLiteral("1. Чайник — решена без ошибок; модель не с первого раза"));
+
+        trainer.start(0);
+        trainer.modelEdit()->setText(QStringLiteral("П(эл) -> В2 -> П(т) -> В1"));
+        trainer.checkModelButton()->click();
+        QVERIFY(trainer.problemList()->item(0)->text().endsWith(QStringLiteral("; модель с первого раза")));
+        trainer.start(0);
+        trainer.withoutModelButton()->click();
+        QCOMPARE(trainer.notice()->text(), QStringLiteral("Без модели. Отвечайте в главном окне."));
+        QVERIFY(!trainer.page()->toPlainText().contains(KettleModel));
+        QVERIFY(trainer.attempt());
+        QVERIFY(trainer.problemList()->item(0)->text().endsWith(QStringLiteral("; модель с первого раза")));
+    }
+
+    // The drill's tab by the keyboard alone: a standard chosen, both models
+    // typed, Enter; the key is shown, the score kept and the next example
+    // a press away.
+    void theDrillByKeyboard()
+    {
+        const fixtures::ContentFolder folder;
+        withKettle(folder);
+        folder.write(QStringLiteral("STANDART/1_2_1.txt"), cp1251(Description.join(u'\n')));
+        QTemporaryDir data;
+        TForm12 form;
+        WalkRecord record(form.events());
+        TrainerWindow trainer(record, readProblemSet(QStringLiteral("ZADACHI")),
+                              Results(data.filePath(QStringLiteral("training.ini"))));
+        trainer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&trainer));
+        QCOMPARE(trainer.tabs()->tabText(1), QStringLiteral("Модель по примеру"));
+        QCOMPARE(trainer.focusWidget(), trainer.problemList()); // Enter starts a problem, as before the tabs
+        QTest::keyClick(trainer.problemList(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(trainer.tabs()->currentIndex(), 1);
+        QCOMPARE(trainer.drillList()->count(), 1);
+        QVERIFY(trainer.drillList()->item(0)->text().endsWith(QStringLiteral("— не решались")));
+        QVERIFY(trainer.drillPage()->toPlainText().contains(Description[6]));
+        QVERIFY(!trainer.drillPage()->toPlainText().contains(QStringLiteral("накладки)")));
+        QCOMPARE(trainer.notice()->text(),
+                 QStringLiteral("Пример 1 к стандарту 1.2.1: запишите модели «Было» и «Стало» и нажмите Enter."));
+
+        trainer.drillList()->setFocus();
+        QTest::keyClick(trainer.drillList(), Qt::Key_Return);
+        QVERIFY(trainer.drillBefore()->hasFocus());
+        trainer.drillBefore()->setText(QStringLiteral("П(мех) -> В2 -> В1, В2 ~> В1"));
+        QTest::keyClick(trainer.drillBefore(), Qt::Key_Return);
+        QVERIFY(trainer.drillAfter()->hasFocus());
+        trainer.drillAfter()->setText(QStringLiteral("П(мех) -> В3 -> В1"));
+        QTest::keyClick(trainer.drillAfter(), Qt::Key_Return);
+        QVERIFY2(trainer.notice()->text().startsWith(QStringLiteral("«Было» верно.\n«Стало» отличается от ключа:")),
+                 qPrintable(trainer.notice()->text()));
+        QVERIFY(trainer.drillPage()->toPlainText().contains(QStringLiteral("П(мех) -> В2 -> В3 (накладки) -> В1")));
+        QVERIFY(trainer.drillList()->item(0)->text().endsWith(QStringLiteral("— 0 из 1 верно")));
+        QVERIFY(trainer.drillNextButton()->hasFocus());
+        QTest::keyClick(trainer.drillNextButton(), Qt::Key_Return);
+        QVERIFY(trainer.drillBefore()->hasFocus());
+        QVERIFY(trainer.drillBefore()->text().isEmpty());
+        QVERIFY(!trainer.drillPage()->toPlainText().contains(QStringLiteral("накладки)")));
+        for (QWidget *part :
+             {static_cast<QWidget *>(trainer.drillList()), static_cast<QWidget *>(trainer.drillBefore()),
+              static_cast<QWidget *>(trainer.drillAfter()), static_cast<QWidget *>(trainer.drillPage())})
+            QVERIFY(!part->accessibleName().isEmpty());
     }
 };
 

@@ -5,19 +5,26 @@
 #include "gui/dialogs.h"
 #include "gui/walk_record.h"
 #include "questionnaire/question_tree.h"
+#include "reference/reference_pack.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orvanta {
 
@@ -56,6 +63,22 @@ QString quotedAnswer(bool yes) { return QStringLiteral("«%1»").arg(answerWord(
 
 QString paragraph(const QString &text) { return QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()); }
 
+QString bulleted(const QStringList &lines)
+{
+    QString html = QStringLiteral("<ul>");
+    for (const QString &line : lines)
+        html += QStringLiteral("<li>%1</li>").arg(line.toHtmlEscaped());
+    return html + QStringLiteral("</ul>");
+}
+
+// A button that Enter presses too, once it has the keyboard.
+QPushButton *enterButton(const QString &text)
+{
+    auto *button = new QPushButton(text);
+    button->setAutoDefault(true);
+    return button;
+}
+
 // Below this width the list goes above the page: side by side, the page
 // would be a column of a few words.
 constexpr int SideBySideWidth = 720;
@@ -65,13 +88,17 @@ constexpr int SideBySideWidth = 720;
 TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet problems, training::Results results,
                              QWidget *parent)
     : QWidget(parent, Qt::Window), record_(record), problems_(std::move(problems)), results_(std::move(results)),
-      splitter_(new QSplitter), list_(new QListWidget), faults_(new QLabel),
+      tabs_(new QTabWidget), splitter_(new QSplitter), list_(new QListWidget), faults_(new QLabel),
       startButton_(new QPushButton(QStringLiteral("Решать"))),
-      forget_(new QPushButton(QStringLiteral("Забыть результаты…"))), page_(new QTextBrowser),
+      forget_(new QPushButton(QStringLiteral("Забыть результаты…"))), page_(new QTextBrowser), modelRow_(new QWidget),
+      modelEdit_(new QLineEdit), checkModel_(enterButton(QStringLiteral("Проверить модель"))),
+      withoutModel_(enterButton(QStringLiteral("Без &модели"))),
       stepBack_(new QPushButton(QStringLiteral("Шаг назад"))),
       goOn_(new QPushButton(QStringLiteral("Продолжить по своему ответу"))),
       standardsLabel_(new QLabel(QStringLiteral("Стандарты рекомендации:"))), standards_(new QListWidget),
-      notice_(new Notice)
+      drillSplitter_(new QSplitter), drillList_(new QListWidget), drillPage_(new QTextBrowser),
+      drillBefore_(new QLineEdit), drillAfter_(new QLineEdit), drillCheck_(enterButton(QStringLiteral("Проверить"))),
+      drillNext_(enterButton(QStringLiteral("Следующий пример"))), notice_(new Notice)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(noticeAccessible);
@@ -117,10 +144,30 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
         policy.setRetainSizeWhenHidden(true);
         button->setSizePolicy(policy);
     }
+    // The model «Было», asked before the walk of a problem that has a key.
+    auto *modelLabel = new QLabel(QStringLiteral("Модель «&Было»:"));
+    modelLabel->setBuddy(modelEdit_);
+    modelEdit_->setAccessibleName(QStringLiteral("Модель «Было»"));
+    modelEdit_->setAccessibleDescription(QStringLiteral("Например: П(мех) -> В2 -> В1, В2 ~> В1"));
+    modelEdit_->setPlaceholderText(QStringLiteral("П(мех) -> В2 -> В1"));
+    auto *modelLayout = new QVBoxLayout(modelRow_);
+    modelLayout->setContentsMargins(0, 0, 0, 0);
+    auto *modelLine = new QHBoxLayout;
+    modelLine->addWidget(modelLabel);
+    modelLine->addWidget(modelEdit_, 1);
+    modelLayout->addLayout(modelLine);
+    auto *modelButtons = new QHBoxLayout;
+    modelButtons->addWidget(checkModel_);
+    modelButtons->addWidget(withoutModel_);
+    modelButtons->addStretch();
+    modelLayout->addLayout(modelButtons);
+    modelRow_->setVisible(false);
+
     auto *right = new QWidget;
     auto *rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->addWidget(page_, 1);
+    rightLayout->addWidget(modelRow_);
     auto *missButtons = new QHBoxLayout;
     missButtons->addWidget(stepBack_);
     missButtons->addWidget(goOn_);
@@ -142,8 +189,10 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
     notice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     notice_->setFixedHeight(3 * notice_->fontMetrics().lineSpacing() + 2 * notice_->frameWidth()
                             + notice_->contentsMargins().top() + notice_->contentsMargins().bottom());
+    tabs_->addTab(splitter_, QStringLiteral("Задачи"));
+    tabs_->addTab(buildDrill(), QStringLiteral("Модель по примеру"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(splitter_, 1);
+    layout->addWidget(tabs_, 1);
     layout->addWidget(notice_);
 
     for (qsizetype i = 0; i < problems_.problems.size(); ++i)
@@ -161,8 +210,17 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
     connect(goOn_, &QPushButton::clicked, this, &TrainerWindow::goOnOwnWay);
     connect(standards_, &QListWidget::itemActivated, this, &TrainerWindow::openStandard);
     connect(&record_, &WalkRecord::changed, this, &TrainerWindow::follow);
+    connect(modelEdit_, &QLineEdit::returnPressed, this, &TrainerWindow::checkModel);
+    connect(checkModel_, &QPushButton::clicked, this, &TrainerWindow::checkModel);
+    connect(withoutModel_, &QPushButton::clicked, this, &TrainerWindow::skipModel);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 1)
+            loadDrill();
+    });
 
     startButton_->setEnabled(list_->count() > 0);
+    // The window opens on the problems, not on the tabs above them.
+    list_->setFocus(Qt::OtherFocusReason);
     resize(840, 560);
     render();
     announce(problems_.problems.isEmpty() ? QStringLiteral("Задач нет.")
@@ -189,11 +247,15 @@ void TrainerWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     const Qt::Orientation fits = width() >= SideBySideWidth ? Qt::Horizontal : Qt::Vertical;
-    if (splitter_->orientation() == fits)
-        return;
-    splitter_->setOrientation(fits);
-    const int room = fits == Qt::Horizontal ? splitter_->width() : splitter_->height();
-    splitter_->setSizes({room * 2 / 5, room - room * 2 / 5});
+    for (QSplitter *splitter : {splitter_, drillSplitter_}) {
+        if (splitter->orientation() == fits)
+            continue;
+        splitter->setOrientation(fits);
+        // The tab not shown has no size of its own yet: the one shown has.
+        const QSize size = tabs_->currentWidget()->size();
+        const int room = fits == Qt::Horizontal ? size.width() : size.height();
+        splitter->setSizes({room * 2 / 5, room - room * 2 / 5});
+    }
 }
 
 void TrainerWindow::addWindowActions(const QList<QAction *> &actions) { addActions(actions); }
@@ -202,16 +264,68 @@ void TrainerWindow::start(int row)
 {
     if (row < 0 || row >= problems_.problems.size())
         return;
-    attempt_.emplace(problems_.problems[row]);
+    attempt_.reset();
+    modelStep_.reset();
+    modelUnsaved_ = false;
     attemptRow_ = row;
     ownWay_ = false;
     answersAnnounced_ = -1;
     list_->setCurrentRow(row);
+    const training::Problem &problem = problems_.problems[row];
+    training::ModelStep step(problem.model);
+    if (!step.hasKey()) {
+        beginWalk();
+        return;
+    }
+    // The model first: the walk waits until it is right, shown or skipped.
+    modelStep_ = step;
+    modelEdit_->clear();
+    render();
+    announce(
+        QStringLiteral("Задача %1. %2. %3 %4").arg(row + 1).arg(problem.title, problem.condition, step.view().notice));
+    modelEdit_->setFocus(Qt::OtherFocusReason);
+}
+
+void TrainerWindow::beginWalk()
+{
+    attempt_.emplace(problems_.problems[attemptRow_]);
     if (replay)
         replay({});
     follow();
     if (returnToMain)
         returnToMain();
+}
+
+void TrainerWindow::checkModel()
+{
+    if (!modelStep_ || !modelStep_->view().asking)
+        return;
+    modelStep_->check(modelEdit_->text());
+    modelStepMoved();
+}
+
+void TrainerWindow::skipModel()
+{
+    if (!modelStep_ || !modelStep_->view().asking)
+        return;
+    modelStep_->skip();
+    modelStepMoved();
+}
+
+void TrainerWindow::modelStepMoved()
+{
+    const training::ModelStepView view = modelStep_->view();
+    if (view.asking) {
+        render();
+        announce(view.notice);
+        modelEdit_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (const std::optional<bool> first = modelStep_->rightFirstTime()) {
+        modelUnsaved_ = !results_.recordModel(problems_.problems[attemptRow_], *first);
+        refreshResults();
+    }
+    beginWalk();
 }
 
 void TrainerWindow::follow()
@@ -245,6 +359,11 @@ void TrainerWindow::follow()
             text = QStringLiteral("Ход привел к другой рекомендации. В задаче: %1 Вернитесь к вопросу %2.")
                        .arg(reference.recommendation)
                        .arg(off.value_or(0) + 1);
+        } else if (given == 0 && modelStep_) {
+            // The condition was told with the model step; now its outcome.
+            text = modelStep_->view().notice + QStringLiteral(" Отвечайте в главном окне.");
+            if (modelUnsaved_)
+                text += QStringLiteral(" Сохранить результат не удалось: %1").arg(results_.path());
         } else if (given == 0) {
             text = QStringLiteral("Задача %1. %2. %3 Отвечайте в главном окне.")
                        .arg(attemptRow_ + 1)
@@ -279,6 +398,7 @@ void TrainerWindow::render()
     const bool shown = attempt_ && row == attemptRow_;
     if (row < 0 || row >= problems_.problems.size()) {
         page_->setHtml(paragraph(problems_.problems.isEmpty() ? QStringLiteral("Задач нет.") : QString()));
+        modelRow_->setVisible(false);
         stepBack_->setVisible(false);
         goOn_->setVisible(false);
         standardsLabel_->setVisible(false);
@@ -290,7 +410,28 @@ void TrainerWindow::render()
     if (problem.level > training::LowestLevel)
         html += QStringLiteral("<p><i>Уровень %1.</i></p>").arg(problem.level);
     html += paragraph(problem.condition);
-    if (!shown) {
+    const bool modelHere = modelStep_ && row == attemptRow_;
+    const training::ModelStepView model = modelHere ? modelStep_->view() : training::ModelStepView{};
+    modelRow_->setVisible(model.asking);
+    if (model.asking) {
+        html += QStringLiteral("<p><b>Сначала модель «Было».</b> %1</p>")
+                    .arg(QStringLiteral("Запишите модель задачи до решения в знаках введения: вещества В1, В2, В3, "
+                                        "Ф, поля П(мех), П(т)…, связи ->, - ->, ~>. Enter или «Проверить модель» — "
+                                        "сравнить с ключом; «Без модели» — сразу к вопросам.")
+                             .toHtmlEscaped());
+        if (!model.error.isEmpty())
+            html += paragraph(model.error);
+        else if (!model.differences.isEmpty())
+            html += QStringLiteral("<p>Модель отличается от ключа (попытка %1 из %2):</p>")
+                        .arg(model.wrongTries)
+                        .arg(training::ModelStep::Tries)
+                + bulleted(model.differences);
+    } else if (!model.key.isEmpty()) {
+        if (!model.differences.isEmpty())
+            html += paragraph(QStringLiteral("Ваша модель отличалась от ключа:")) + bulleted(model.differences);
+        html += QStringLiteral("<p><b>Ключ — модель «Было».</b> %1</p>").arg(model.key.toHtmlEscaped());
+    }
+    if (!shown && !model.asking) {
         html += QStringLiteral("<p><i>%1</i></p>")
                     .arg(QStringLiteral("Enter или «Решать» — начать: главное окно вернется к первому вопросу."));
     }
@@ -389,9 +530,11 @@ void TrainerWindow::refreshResults()
     for (qsizetype i = 0; i < problems_.problems.size(); ++i) {
         const training::Problem &problem = problems_.problems[i];
         QListWidgetItem *item = list_->item(int(i));
-        item->setText(QStringLiteral("%1. %2 — %3")
-                          .arg(i + 1)
-                          .arg(problem.title, training::Results::describe(results_.best(problem))));
+        QString result = training::Results::describe(results_.best(problem));
+        if (const QString model = training::Results::describeModel(results_.modelRightFirstTime(problem));
+            !model.isEmpty())
+            result += QStringLiteral("; ") + model;
+        item->setText(QStringLiteral("%1. %2 — %3").arg(i + 1).arg(problem.title, result));
         // A screen reader reads the condition with the problem's name.
         item->setData(Qt::AccessibleDescriptionRole, problem.condition);
     }
@@ -423,7 +566,9 @@ void TrainerWindow::forgetResults()
     if (!results_.clear())
         dialogs::tell(this, QStringLiteral("Тренажёр"), QStringLiteral("Файл результатов не удалось удалить."));
     refreshResults();
+    refreshDrillScores();
     render();
+    renderDrill();
 }
 
 void TrainerWindow::openStandard(QListWidgetItem *item)
@@ -432,6 +577,172 @@ void TrainerWindow::openStandard(QListWidgetItem *item)
     const int row = standards_->row(item);
     if (open && row >= 0 && row < entries.size())
         open(entries[row]);
+}
+
+QWidget *TrainerWindow::buildDrill()
+{
+    auto *listLabel = new QLabel(QStringLiteral("С&тандарты:"));
+    listLabel->setBuddy(drillList_);
+    drillList_->setAccessibleName(QStringLiteral("Стандарты с примерами"));
+    auto *left = new QWidget;
+    auto *leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(listLabel);
+    leftLayout->addWidget(drillList_, 1);
+
+    drillPage_->setAccessibleName(QStringLiteral("Пример"));
+    drillPage_->setOpenLinks(false);
+    drillBefore_->setAccessibleName(QStringLiteral("Было"));
+    drillAfter_->setAccessibleName(QStringLiteral("Стало"));
+    drillBefore_->setPlaceholderText(QStringLiteral("П(мех) -> В2 -> В1, В2 ~> В1"));
+    drillAfter_->setPlaceholderText(QStringLiteral("П(мех) -> В2 -> В3 -> В1"));
+    auto *beforeLabel = new QLabel(QStringLiteral("&Было:"));
+    beforeLabel->setBuddy(drillBefore_);
+    auto *afterLabel = new QLabel(QStringLiteral("&Стало:"));
+    afterLabel->setBuddy(drillAfter_);
+    auto *form = new QFormLayout;
+    form->addRow(beforeLabel, drillBefore_);
+    form->addRow(afterLabel, drillAfter_);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(drillCheck_);
+    buttons->addWidget(drillNext_);
+    buttons->addStretch();
+    auto *right = new QWidget;
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(drillPage_, 1);
+    rightLayout->addLayout(form);
+    rightLayout->addLayout(buttons);
+
+    drillSplitter_->addWidget(left);
+    drillSplitter_->addWidget(right);
+    drillSplitter_->setStretchFactor(1, 1);
+    drillSplitter_->setChildrenCollapsible(false);
+    drillSplitter_->setSizes({320, 480});
+
+    connect(drillList_, &QListWidget::currentRowChanged, this, [this](int row) {
+        const QStringList codes = drill_.standards();
+        if (row >= 0 && row < codes.size() && drill_.view().code != codes[row])
+            showExample(drill_.firstOf(codes[row]));
+    });
+    connect(drillList_, &QListWidget::itemActivated, this, [this] { drillBefore_->setFocus(Qt::OtherFocusReason); });
+    connect(drillBefore_, &QLineEdit::returnPressed, this, [this] {
+        if (drillAfter_->text().trimmed().isEmpty())
+            drillAfter_->setFocus(Qt::OtherFocusReason);
+        else
+            checkExample();
+    });
+    connect(drillAfter_, &QLineEdit::returnPressed, this, &TrainerWindow::checkExample);
+    connect(drillCheck_, &QPushButton::clicked, this, &TrainerWindow::checkExample);
+    connect(drillNext_, &QPushButton::clicked, this, [this] {
+        drill_.next();
+        showExample(drill_.view().example);
+        drillBefore_->setFocus(Qt::OtherFocusReason);
+    });
+    renderDrill();
+    return drillSplitter_;
+}
+
+void TrainerWindow::loadDrill()
+{
+    if (drillLoaded_)
+        return;
+    drillLoaded_ = true;
+    QList<training::ModelExample> examples;
+    for (const ReferenceText &text : readReferenceTexts()) {
+        if (text.entry >= 0)
+            examples << training::examplesOf(text.code, text.lines);
+    }
+    drill_ = training::ModelDrill(examples);
+    const QSignalBlocker blocker(drillList_);
+    drillList_->clear();
+    for (qsizetype i = 0; i < drill_.standards().size(); ++i)
+        drillList_->addItem(QString());
+    refreshDrillScores();
+    if (drillList_->count() > 0) {
+        drillList_->setCurrentRow(0);
+        showExample(0);
+    } else {
+        renderDrill();
+        announce(QStringLiteral("Примеров нет: описания стандартов не прочитаны."));
+    }
+}
+
+void TrainerWindow::showExample(int example)
+{
+    drill_.show(example);
+    drillBefore_->clear();
+    drillAfter_->clear();
+    const int row = int(drill_.standards().indexOf(drill_.view().code));
+    if (row >= 0 && drillList_->currentRow() != row) {
+        const QSignalBlocker blocker(drillList_);
+        drillList_->setCurrentRow(row);
+    }
+    renderDrill();
+    announce(drill_.view().notice);
+}
+
+void TrainerWindow::checkExample()
+{
+    const std::optional<bool> outcome = drill_.check(drillBefore_->text(), drillAfter_->text());
+    const training::DrillView view = drill_.view();
+    QString notice = view.notice;
+    if (outcome) {
+        if (!results_.recordExample(view.code, *outcome))
+            notice += QStringLiteral("\nСохранить результат не удалось: %1").arg(results_.path());
+        refreshDrillScores();
+    }
+    renderDrill();
+    announce(notice);
+    if (view.checked && view.beforeError.isEmpty() && view.afterError.isEmpty())
+        drillNext_->setFocus(Qt::OtherFocusReason);
+}
+
+void TrainerWindow::renderDrill()
+{
+    const training::DrillView view = drill_.view();
+    drillCheck_->setEnabled(view.example >= 0);
+    drillNext_->setEnabled(!drill_.examples().isEmpty());
+    if (view.example < 0) {
+        drillPage_->setHtml(paragraph(drillLoaded_ ? QStringLiteral("Примеров нет.") : QString()));
+        return;
+    }
+    QString html = QStringLiteral("<p><b>%1</b></p>").arg(view.heading.toHtmlEscaped());
+    html += paragraph(view.text);
+    html += QStringLiteral("<p><i>%1</i></p>")
+                .arg(QStringLiteral("Запишите модели «Было» и «Стало» этого примера; Enter — сравнить с ключом."));
+    for (const QString &error : {view.beforeError, view.afterError}) {
+        if (!error.isEmpty())
+            html += paragraph(error);
+    }
+    if (view.checked) {
+        const auto side = [&](const QString &name, const QStringList &differences) {
+            if (differences.isEmpty())
+                return paragraph(QStringLiteral("«%1» верно.").arg(name));
+            return paragraph(QStringLiteral("«%1» отличается от ключа:").arg(name)) + bulleted(differences);
+        };
+        html += side(QStringLiteral("Было"), view.beforeDifferences);
+        html += side(QStringLiteral("Стало"), view.afterDifferences);
+        html += QStringLiteral("<p><b>Ключ.</b> Было: %1.<br>Стало: %2.</p>")
+                    .arg(view.keyBefore.toHtmlEscaped(), view.keyAfter.toHtmlEscaped());
+    }
+    html += paragraph(QStringLiteral("Стандарт %1: %2.")
+                          .arg(view.code, training::DrillScore::describe(results_.drillScore(view.code))));
+    drillPage_->setHtml(html);
+}
+
+void TrainerWindow::refreshDrillScores()
+{
+    const QStringList codes = drill_.standards();
+    for (qsizetype i = 0; i < codes.size() && i < drillList_->count(); ++i) {
+        const training::ModelExample &first = drill_.examples()[drill_.firstOf(codes[i])];
+        const auto count = std::count_if(drill_.examples().begin(), drill_.examples().end(),
+                                         [&](const training::ModelExample &e) { return e.code == codes[i]; });
+        QListWidgetItem *item = drillList_->item(int(i));
+        item->setText(QStringLiteral("%1 — %2").arg(first.heading,
+                                                    training::DrillScore::describe(results_.drillScore(codes[i]))));
+        item->setData(Qt::AccessibleDescriptionRole, QStringLiteral("примеров: %1").arg(count));
+    }
 }
 
 } // namespace orvanta

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "training/attempt.h"
+#include "training/model_drill.h"
+#include "training/model_step.h"
 #include "training/problem_set.h"
 #include "training/results.h"
 
@@ -11,10 +13,12 @@
 #include <optional>
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QSplitter;
+class QTabWidget;
 class QTextBrowser;
 
 namespace orvanta {
@@ -22,12 +26,15 @@ namespace orvanta {
 class WalkRecord;
 
 // «Тренажёр»: the training problems with the student's result for each.
-// The student chooses one, reads its condition and answers in the main
-// window; after each answer the trainer compares the walk with the
-// problem's, marks an answer that agrees and, at the first that does not,
-// shows that step's reasoning and offers to step back or to go on. At the
-// recommendation it shows the solution, the standards to open and the
-// score, which is kept between runs.
+// The student chooses one and reads its condition; a problem with a key
+// model asks first for the model «Было» (training::ModelStep), then the
+// student answers in the main window; after each answer the trainer
+// compares the walk with the problem's, marks an answer that agrees and, at
+// the first that does not, shows that step's reasoning and offers to step
+// back or to go on. At the recommendation it shows the solution, the
+// standards to open and the score, which is kept between runs. Its second
+// tab, «Модель по примеру», drills the models of the catalogue's examples
+// (training::ModelDrill), read from the descriptions when first shown.
 class TrainerWindow : public QWidget {
     Q_OBJECT
 
@@ -56,12 +63,28 @@ public:
     QPushButton *goOnButton() const { return goOn_; }
     QListWidget *standardList() const { return standards_; }
     const training::Attempt *attempt() const { return attempt_ ? &*attempt_ : nullptr; }
+    QLineEdit *modelEdit() const { return modelEdit_; }
+    QPushButton *checkModelButton() const { return checkModel_; }
+    QPushButton *withoutModelButton() const { return withoutModel_; }
+    QTabWidget *tabs() const { return tabs_; }
+    QListWidget *drillList() const { return drillList_; }
+    QTextBrowser *drillPage() const { return drillPage_; }
+    QLineEdit *drillBefore() const { return drillBefore_; }
+    QLineEdit *drillAfter() const { return drillAfter_; }
+    QPushButton *drillCheckButton() const { return drillCheck_; }
+    QPushButton *drillNextButton() const { return drillNext_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QWidget *buildDrill();
+    // The walk of the problem started: after its model step, if it has one.
+    void beginWalk();
+    void checkModel();
+    void skipModel();
+    void modelStepMoved();
     void follow();
     void render();
     // Sets the notice and shows it anew, so that a screen reader speaks it.
@@ -71,25 +94,49 @@ private:
     void goOnOwnWay();
     void forgetResults();
     void openStandard(QListWidgetItem *item);
+    // The drill: its examples read when its tab is first shown.
+    void loadDrill();
+    void showExample(int example);
+    void checkExample();
+    void renderDrill();
+    void refreshDrillScores();
 
     const WalkRecord &record_;
     training::ProblemSet problems_;
     training::Results results_;
+    std::optional<training::ModelStep> modelStep_; // of the problem at attemptRow_
+    bool modelUnsaved_ = false;
     std::optional<training::Attempt> attempt_;
     int attemptRow_ = -1;
     bool ownWay_ = false; // the student chose to go on from a miss
     int answersAnnounced_ = -1; // how many answers the notice has spoken of
 
+    QTabWidget *tabs_;
     QSplitter *splitter_;
     QListWidget *list_;
     QLabel *faults_;
     QPushButton *startButton_;
     QPushButton *forget_;
     QTextBrowser *page_;
+    QWidget *modelRow_;
+    QLineEdit *modelEdit_;
+    QPushButton *checkModel_;
+    QPushButton *withoutModel_;
     QPushButton *stepBack_;
     QPushButton *goOn_;
     QLabel *standardsLabel_;
     QListWidget *standards_;
+
+    training::ModelDrill drill_;
+    bool drillLoaded_ = false;
+    QSplitter *drillSplitter_;
+    QListWidget *drillList_;
+    QTextBrowser *drillPage_;
+    QLineEdit *drillBefore_;
+    QLineEdit *drillAfter_;
+    QPushButton *drillCheck_;
+    QPushButton *drillNext_;
+
     QLabel *notice_;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "training/problem.h"
 
+#include "model/notation.h"
 #include "questionnaire/question_texts.h"
 #include "questionnaire/question_tree.h"
 #include "readers/code_page_1251.h"
@@ -70,6 +71,7 @@ namespace {
 struct Field {
     QString text;
     int line = 0;
+    int column = 0; // where the text starts in its first line, from 0
     bool seen() const { return line > 0; }
 };
 
@@ -148,7 +150,9 @@ ProblemRead readProblem(const QByteArray &bytes, const QString &file)
                 return fail(lineNumber,
                             QStringLiteral("второе %1: первое стоит в строке %2").arg(quoted(*key)).arg(field->line));
             }
-            *field = Field{line.mid(key->size()).trimmed(), lineNumber};
+            const QString rest = line.mid(key->size());
+            const QString text = rest.trimmed();
+            *field = Field{text, lineNumber, int(key->size() + (text.isEmpty() ? 0 : rest.indexOf(text.front())))};
             last = field;
             keyed = true;
         }
@@ -202,6 +206,18 @@ ProblemRead readProblem(const QByteArray &bytes, const QString &file)
         if (!number || problem.level < LowestLevel || problem.level > HighestLevel) {
             return fail(level.line, QStringLiteral("уровень задачи — 1, 2 или 3, а не %1").arg(quoted(level.text)));
         }
+    }
+    if (model.seen()) {
+        // The key model reads in the notation, as the trainer compares the
+        // student's with it; its place is told within the line.
+        const model::ModelRead read = model::readModel(model.text);
+        if (!read.ok()) {
+            model::ReadError error = *read.error;
+            error.position += model.column;
+            return fail(model.line, QStringLiteral("модель не читается: %1").arg(error.toString()));
+        }
+        if (read.model.isEmpty())
+            return fail(model.line, QStringLiteral("в модели нет ни веществ, ни полей"));
     }
     for (const WalkFields &walk : walkFields) {
         const bool firstWalk = !walk.start.seen();

@@ -22,6 +22,18 @@ QString keyOf(const Problem &problem)
         .arg(QString::fromLatin1(problem.file.toUtf8().toHex()), QString::fromLatin1(title.left(12)));
 }
 
+QString drillKeyOf(const QString &code)
+{
+    QString key = code;
+    return QStringLiteral("examples/") + key.replace(u'.', u'_');
+}
+
+bool written(QSettings &settings)
+{
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
 } // namespace
 
 QString Results::defaultPath()
@@ -60,8 +72,52 @@ bool Results::record(const Problem &problem, const Score &score)
     settings.setValue(key + QStringLiteral("/title"), problem.title);
     settings.setValue(key + QStringLiteral("/right"), score.right);
     settings.setValue(key + QStringLiteral("/steps"), score.steps);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return written(settings);
+}
+
+std::optional<bool> Results::modelRightFirstTime(const Problem &problem) const
+{
+    const QVariant kept = QSettings(path_, QSettings::IniFormat).value(keyOf(problem) + QStringLiteral("/model"));
+    if (!kept.isValid())
+        return std::nullopt;
+    return kept.toBool();
+}
+
+bool Results::recordModel(const Problem &problem, bool rightFirstTime)
+{
+    if (modelRightFirstTime(problem).value_or(false))
+        return true;
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    QSettings settings(path_, QSettings::IniFormat);
+    const QString key = keyOf(problem);
+    settings.setValue(key + QStringLiteral("/title"), problem.title);
+    settings.setValue(key + QStringLiteral("/model"), rightFirstTime);
+    return written(settings);
+}
+
+std::optional<DrillScore> Results::drillScore(const QString &code) const
+{
+    const QSettings settings(path_, QSettings::IniFormat);
+    const QString key = drillKeyOf(code);
+    bool triedOk = false, rightOk = false;
+    const int tried = settings.value(key + QStringLiteral("/tried")).toInt(&triedOk);
+    const int right = settings.value(key + QStringLiteral("/right")).toInt(&rightOk);
+    if (!triedOk || !rightOk || tried <= 0 || right < 0 || right > tried)
+        return std::nullopt;
+    return DrillScore{tried, right};
+}
+
+bool Results::recordExample(const QString &code, bool right)
+{
+    DrillScore score = drillScore(code).value_or(DrillScore{});
+    ++score.tried;
+    score.right += right ? 1 : 0;
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    QSettings settings(path_, QSettings::IniFormat);
+    const QString key = drillKeyOf(code);
+    settings.setValue(key + QStringLiteral("/tried"), score.tried);
+    settings.setValue(key + QStringLiteral("/right"), score.right);
+    return written(settings);
 }
 
 bool Results::clear() { return !QFile::exists(path_) || QFile::remove(path_); }
@@ -73,6 +129,13 @@ QString Results::describe(const std::optional<Score> &score)
     if (score->withoutMiss())
         return QStringLiteral("решена без ошибок");
     return QStringLiteral("%1 из %2 шагов").arg(score->right).arg(score->steps);
+}
+
+QString Results::describeModel(const std::optional<bool> &rightFirstTime)
+{
+    if (!rightFirstTime)
+        return QString();
+    return *rightFirstTime ? QStringLiteral("модель с первого раза") : QStringLiteral("модель не с первого раза");
 }
 
 } // namespace orvanta::training

@@ -208,8 +208,12 @@ def trainer_session(desktop, binary, content, shots):
             desktop.run("xdotool", "key", "ctrl+t")
             program.wait_showing("1. Чайник, который выключается сам — не решалась")
             desktop.run("xdotool", "key", "Return")
+            # The problem has a key model: the trainer asks for it first.
             program.wait_showing("Задача 1. Чайник, который выключается сам. " + KETTLE_CONDITION
-                                 + " Отвечайте в главном окне.")
+                                 + " Сначала модель «Было»: запишите ее и нажмите Enter. «Без модели» — "
+                                 "сразу к вопросам.")
+            program.press("Без модели")
+            program.wait_showing("Без модели. Отвечайте в главном окне.")
             program.click(*YES)
             program.wait_showing("Вопрос 1: верно.")
             program.click(*NO)

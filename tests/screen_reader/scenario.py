@@ -193,8 +193,10 @@ def walk(speaking, binary, content):
         # main window.
         you.hears("Ctrl+T: the trainer, on the first problem", "ctrl+t",
                   then=["Тренажёр", "1. Чайник, который выключается сам"], timeout=20.0)
-        you.hears("Enter: the condition, and back to the main window's first question", "Return",
-                  then=["Электрический чайник должен отключаться"])
+        you.hears("Enter: the condition, and the model asked first", "Return",
+                  then=["Электрический чайник должен отключаться", "Сначала модель «Было»"])
+        you.hears("Alt+M: without the model, back to the main window's first question", "alt+m",
+                  then=["Без модели. Отвечайте в главном окне"])
         time.sleep(1.0)
         you.hears("a right answer is marked", *KETTLE_RIGHT_ANSWER, then=["Вопрос 1: верно"])
         you.hears("a miss tells why the problem answers otherwise", *KETTLE_WRONG_ANSWER,
