@@ -171,8 +171,11 @@ void HandInTest::roundTrip_data()
     QTest::newRow("unfinished, no field") << "Нет Да" << QStringList() << HandInFields{};
     QTest::newRow("fields that look like the layout's lines")
         << "Да" << QStringList()
-        << HandInFields{QStringLiteral("Петров"), QStringLiteral("Ответ: Да\n1. не вопрос\n   отступ"),
-                        QStringLiteral("Рекомендация: нет"), {}, QStringLiteral("Идея:\nИдея: вторая")};
+        << HandInFields{QStringLiteral("Петров"),
+                        QStringLiteral("Ответ: Да\n1. не вопрос\n   отступ"),
+                        QStringLiteral("Рекомендация: нет"),
+                        {},
+                        QStringLiteral("Идея:\nИдея: вторая")};
     QTest::newRow("several standards opened")
         << "Нет Да Да Да" << QStringList{"1.2.1", "1.2.2", "1.1.8"}
         << HandInFields{QStringLiteral("Сидоров"), {}, QStringLiteral("В2 -> П(т) -> В1"), {}, {}};
@@ -235,7 +238,8 @@ void HandInTest::otherFilesOpen_data()
                           "Открытые стандарты:\n"
                           "   5.1.1.1. Вместо вещества используют \"пустоту\".\n")
                .toUtf8()
-        << "1.04" << "";
+        << "1.04"
+        << "";
 }
 
 // Files the program did not write just so: each still the known walk.
@@ -272,8 +276,7 @@ void HandInTest::brokenFiles_data()
     QTest::newRow("another text") << QStringLiteral("Список покупок\nхлеб\n").toUtf8() << notAHandIn;
     QTest::newRow("far too large") << QByteArray("Ход решения\n").append(QByteArray(2 << 20, 'a')) << notAHandIn;
     QTest::newRow("code page 1251") << inCodePage1251(known) << notUtf8;
-    QTest::newRow("UTF-16") << QByteArray(reinterpret_cast<const char *>(known.utf16()), known.size() * 2)
-                            << notUtf8;
+    QTest::newRow("UTF-16") << QByteArray(reinterpret_cast<const char *>(known.utf16()), known.size() * 2) << notUtf8;
     QTest::newRow("a later layout")
         << edited(QStringLiteral("Формат: 2"), QStringLiteral("Формат: 3"))
         << QStringLiteral("Ход решения записан в формате 3 (Орванта 7.25), а эта версия Орванты читает форматы до "
@@ -298,16 +301,15 @@ void HandInTest::brokenFiles_data()
         << QStringLiteral("Ответы не следуют дереву вопросов: после ответов «Нет, Да, Нет» программа задаёт вопрос "
                           "«Имеются ли в веполе ферромагнитные вещества?», а в файле вопрос 4 — «Допустимо ли");
     QTest::newRow("the last answer changed")
-        << QString(known).replace(known.lastIndexOf(answerLine), answerLine.size(), QStringLiteral("   Ответ: Да\n"))
+        << QString(known)
+               .replace(known.lastIndexOf(answerLine), answerLine.size(), QStringLiteral("   Ответ: Да\n"))
                .toUtf8()
         << QStringLiteral("Ответы ведут к рекомендации «%1», а в файле «%2».")
-               .arg(followAnswers(parse(QStringLiteral("Нет Нет Нет Да")))->recommendation,
-                    recommendations::S51_52_55);
-    QTest::newRow("a question left out")
-        << edited(QStringLiteral("2. Проверьте полноту веполя. Веполь полный - \"Да\". Веполь неполный - "
-                                 "\"Нет\".\n   Ответ: Нет\n"),
-                  {})
-        << QStringLiteral("Вопрос под номером 3 стоит на месте 2");
+               .arg(followAnswers(parse(QStringLiteral("Нет Нет Нет Да")))->recommendation, recommendations::S51_52_55);
+    QTest::newRow("a question left out") << edited(
+        QStringLiteral("2. Проверьте полноту веполя. Веполь полный - \"Да\". Веполь неполный - "
+                       "\"Нет\".\n   Ответ: Нет\n"),
+        {}) << QStringLiteral("Вопрос под номером 3 стоит на месте 2");
     QTest::newRow("an answer that is no answer")
         << edited(answerLine, QStringLiteral("   Ответ: Возможно\n"))
         << QStringLiteral("Ответ на вопрос 1 — «Возможно», а не «Да» или «Нет».");
@@ -348,23 +350,26 @@ void HandInTest::pdfReadsBack()
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
-                                                  QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
     QVERIFY(pdftotext.waitForFinished());
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     QCOMPARE(text.count(u'\f'), 1); // one page
     const QString printed = text.simplified();
     QStringList answers;
-    for (const QRegularExpressionMatch &match : QRegularExpression(QStringLiteral("Ответ: *(Да|Нет)")).globalMatch(text))
+    for (const QRegularExpressionMatch &match :
+         QRegularExpression(QStringLiteral("Ответ: *(Да|Нет)")).globalMatch(text))
         answers << match.captured(1);
     QCOMPARE(answers, QStringList({"Нет", "Да", "Да", "Да"}));
     for (const QString &expected :
          {QStringLiteral("Ход решения"), QStringLiteral("Ученик: ") + Ampoule.student,
           QStringLiteral("Дата: 17 декабря 2026, 12:31"), QStringLiteral("Версия: Орванта 1.0.4"),
           QStringLiteral("Задача: ") + Ampoule.problem.simplified(), QStringLiteral("Было: ") + Ampoule.before,
-          QStringLiteral("Стало: ") + Ampoule.after, QStringLiteral("Рекомендация: ") + document.handedWalk().recommendation,
+          QStringLiteral("Стало: ") + Ampoule.after,
+          QStringLiteral("Рекомендация: ") + document.handedWalk().recommendation,
           QStringLiteral("Идея: ") + Ampoule.idea})
-        QVERIFY2(printed.contains(expected), qPrintable(QStringLiteral("«%1» not in the PDF: %2").arg(expected, printed)));
+        QVERIFY2(printed.contains(expected),
+                 qPrintable(QStringLiteral("«%1» not in the PDF: %2").arg(expected, printed)));
 }
 
 void HandInTest::studentAskedOnce_data()
@@ -429,9 +434,9 @@ void HandInTest::openFromTheCommandLine()
     const QString handedIn = dir.filePath(QStringLiteral("Иванова.txt"));
     QVERIFY(writeWholeFile(handedIn, knownHandIn().toUtf8()).isEmpty());
     const QString broken = dir.filePath(QStringLiteral("испорчен.txt"));
-    QVERIFY(writeWholeFile(broken, knownHandIn().replace(QStringLiteral("Формат: 2"), QStringLiteral("Формат: 9"))
-                                       .toUtf8())
-                .isEmpty());
+    QVERIFY(
+        writeWholeFile(broken, knownHandIn().replace(QStringLiteral("Формат: 2"), QStringLiteral("Формат: 9")).toUtf8())
+            .isEmpty());
 
     Session s;
     DialogScript script;

@@ -25,22 +25,31 @@ constexpr qint64 MostBytes = 1 << 20;
 // The fields of layout 2, in the order they are written; the questions
 // come between «Стало» and «Рекомендация».
 enum Field { Student, Date, Version, Problem, Before, After, Recommendation, Opened, Idea, FieldCount };
-const QStringList Keys{QStringLiteral("Ученик"), QStringLiteral("Дата"),         QStringLiteral("Версия"),
-                       QStringLiteral("Задача"), QStringLiteral("Было"),         QStringLiteral("Стало"),
+const QStringList Keys{QStringLiteral("Ученик"),       QStringLiteral("Дата"),    QStringLiteral("Версия"),
+                       QStringLiteral("Задача"),       QStringLiteral("Было"),    QStringLiteral("Стало"),
                        QStringLiteral("Рекомендация"), QStringLiteral("Открыты"), QStringLiteral("Идея")};
 
 QString *fieldOf(HandedWalk &walk, int field)
 {
     switch (field) {
-    case Student: return &walk.student;
-    case Date: return &walk.date;
-    case Version: return &walk.version;
-    case Problem: return &walk.problem;
-    case Before: return &walk.before;
-    case After: return &walk.after;
-    case Recommendation: return &walk.recommendation;
-    case Idea: return &walk.idea;
-    default: return nullptr;
+    case Student:
+        return &walk.student;
+    case Date:
+        return &walk.date;
+    case Version:
+        return &walk.version;
+    case Problem:
+        return &walk.problem;
+    case Before:
+        return &walk.before;
+    case After:
+        return &walk.after;
+    case Recommendation:
+        return &walk.recommendation;
+    case Idea:
+        return &walk.idea;
+    default:
+        return nullptr;
     }
 }
 
@@ -215,8 +224,8 @@ private:
         const QString expected = end && end->ended() ? end->recommendation : QString();
         if (walk_.recommendation.trimmed() != expected) {
             if (expected.isEmpty())
-                return editedOrCut(QStringLiteral("Рекомендация «%1» в файле, а ответы к ней не ведут.")
-                                       .arg(walk_.recommendation));
+                return editedOrCut(
+                    QStringLiteral("Рекомендация «%1» в файле, а ответы к ней не ведут.").arg(walk_.recommendation));
             return editedOrCut(QStringLiteral("Ответы ведут к рекомендации «%1», а в файле %2.")
                                    .arg(expected,
                                         walk_.recommendation.isEmpty()
@@ -333,7 +342,8 @@ readers::Outcome<HandedWalk> readHandedWalkFile(const QString &path)
 {
     const QString name = QDir::toNativeSeparators(path);
     const auto failed = [&name](const QString &why) {
-        return readers::Outcome<HandedWalk>::failure(QStringLiteral("Не удалось открыть ход решения %1.\n%2").arg(name, why));
+        return readers::Outcome<HandedWalk>::failure(
+            QStringLiteral("Не удалось открыть ход решения %1.\n%2").arg(name, why));
     };
     QFile file(path);
     if (!file.exists())
