@@ -355,6 +355,11 @@ void HandInTest::pdfReadsBack()
     QVERIFY(pdftotext.waitForFinished());
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     QCOMPARE(text.count(u'\f'), 1); // one page
+    // The two models drawn, as the model window draws them.
+    QProcess pdfimages;
+    pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    QVERIFY(pdfimages.waitForFinished());
+    QCOMPARE(QString::fromUtf8(pdfimages.readAllStandardOutput()).count(QStringLiteral(" image ")), 2);
     const QString printed = text.simplified();
     QStringList answers;
     for (const QRegularExpressionMatch &match :

@@ -2,15 +2,19 @@
 #include "gui/walk_document.h"
 
 #include "catalogue/catalogue_entries.h"
+#include "gui/model_canvas.h"
 #include "gui/walk_record.h"
+#include "model/notation.h"
 #include "questionnaire/question_tree.h"
 
 #include <QBuffer>
 #include <QFont>
+#include <QImage>
 #include <QLocale>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QUrl>
 
 namespace orvanta {
 
@@ -26,6 +30,30 @@ QString fieldHtml(const QString &text)
     if (text.trimmed().isEmpty())
         return QStringLiteral("—");
     return text.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
+}
+
+// A model the canvas can draw: one read without an error.
+std::optional<model::Model> drawable(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    const model::ModelRead read = model::readModel(text);
+    if (!read.ok())
+        return std::nullopt;
+    return read.model;
+}
+
+// The model drawn as in «Модель задачи», at twice the size for paper.
+QImage pictureOf(const model::Model &model, const QString &name)
+{
+    ModelCanvas canvas(name);
+    canvas.resize(canvas.sizeHint());
+    canvas.setModel(model);
+    QImage image(canvas.size() * 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    canvas.render(&image);
+    return image;
 }
 
 } // namespace
@@ -54,7 +82,19 @@ WalkDocument::WalkDocument(const Walk &walk, const HandInFields &fields, const Q
 
 QString WalkDocument::plainText() const { return training::handedWalkText(handed_); }
 
-QString WalkDocument::html() const
+// The models «Было» and «Стало» drawn side by side, those the canvas can
+// draw; the pictures are the print's resources of the same names.
+QString WalkDocument::picturesHtml() const
+{
+    QString cells;
+    if (drawable(handed_.before))
+        cells += QStringLiteral("<td><img src=\"model-before\" width=\"240\" height=\"150\"><br>Было</td>");
+    if (drawable(handed_.after))
+        cells += QStringLiteral("<td><img src=\"model-after\" width=\"240\" height=\"150\"><br>Стало</td>");
+    return cells.isEmpty() ? QString() : QStringLiteral("<table cellspacing=\"8\"><tr>%1</tr></table>").arg(cells);
+}
+
+QString WalkDocument::html(bool pictures) const
 {
     const training::HandedWalk &h = handed_;
     QString html = QStringLiteral("<h2>Ход решения</h2>"
@@ -62,6 +102,7 @@ QString WalkDocument::html() const
                                   "<p>Задача: %4</p><p>Было: %5<br>Стало: %6</p><ol>")
                        .arg(fieldHtml(h.student), h.date.toHtmlEscaped(), h.version.toHtmlEscaped(),
                             fieldHtml(h.problem), fieldHtml(h.before), fieldHtml(h.after));
+    html.replace(QStringLiteral("<ol>"), QStringLiteral("%1<ol>").arg(pictures ? picturesHtml() : QString()));
     for (const training::HandedStep &step : h.steps) {
         html += QStringLiteral("<li><p>%1<br>Ответ: <b>%2</b></p></li>")
                     .arg(step.question.toHtmlEscaped(), answerWord(step.yes));
@@ -83,7 +124,13 @@ void WalkDocument::print(QPagedPaintDevice *device) const
     font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setPointSize(10);
     document.setDefaultFont(font);
-    document.setHtml(html());
+    if (const std::optional<model::Model> before = drawable(handed_.before))
+        document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("model-before")),
+                             pictureOf(*before, QStringLiteral("Было")));
+    if (const std::optional<model::Model> after = drawable(handed_.after))
+        document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("model-after")),
+                             pictureOf(*after, QStringLiteral("Стало")));
+    document.setHtml(html(true));
     document.print(device);
 }
 

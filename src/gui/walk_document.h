@@ -41,7 +41,8 @@ public:
     QByteArray pdf() const;
 
 private:
-    QString html() const;
+    QString html(bool pictures) const;
+    QString picturesHtml() const;
 
     training::HandedWalk handed_;
 };
