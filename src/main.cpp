@@ -7,6 +7,7 @@
 #include "training/problem_set.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -61,5 +62,9 @@ int main(int argc, char *argv[])
     orvanta::TForm12 Form12;
     // The context menu, the status line and the windows beside the form.
     orvanta::Companions companions(Form12);
+    // `orvanta FILE`: a hand-in opened beside the window once it is shown.
+    const QStringList files = QCoreApplication::arguments().mid(1);
+    if (!files.isEmpty())
+        QTimer::singleShot(0, &companions, [&companions, files] { companions.openFiles(files); });
     return tk::Application().Run(Form12);
 }

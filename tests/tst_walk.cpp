@@ -436,6 +436,7 @@ void WalkTest::menuEntries()
                           QStringLiteral("Копировать ход решения\tCtrl+Shift+C (off)"),
                           QStringLiteral("Сохранить ход решения…\tCtrl+S (off)"),
                           QStringLiteral("Печать хода решения…\tCtrl+P (off)"),
+                          QStringLiteral("Открыть ход решения…\tCtrl+O"),
                           QStringLiteral("Справочник стандартов\tCtrl+F"), QStringLiteral("Справка к вопросу\tF1"),
                           QStringLiteral("Тренажёр\tCtrl+T"), QStringLiteral("Модель задачи\tCtrl+M")}));
     delete menu;
@@ -606,7 +607,13 @@ void WalkTest::walkHandedIn()
     const WalkDocument document(s.companions.record().toHandIn(), when, QStringLiteral("7.25"));
     const QString expected = QStringLiteral(
         "Ход решения\n"
-        "Орванта 7.25, 16 декабря 2026, 10:05\n"
+        "Формат: 2\n"
+        "Ученик:\n"
+        "Дата: 16 декабря 2026, 10:05\n"
+        "Версия: Орванта 7.25\n"
+        "Задача:\n"
+        "Было:\n"
+        "Стало:\n"
         "\n"
         "1. Относится ли задача к задачам на измерение?\n"
         "   Ответ: Нет\n"
@@ -618,9 +625,8 @@ void WalkTest::walkHandedIn()
         "   Ответ: Нет\n"
         "\n"
         "Рекомендация: Применить стандарты 5.1., 5.2., 5.5.\n"
-        "\n"
-        "Открытые стандарты:\n"
-        "   5.1.1.1. Вместо вещества используют \"пустоту\".\n");
+        "Открыты: 5.1.1.1. Вместо вещества используют \"пустоту\".\n"
+        "Идея:\n");
     QCOMPARE(document.plainText(), expected);
 
     QTemporaryDir dir;
@@ -629,8 +635,10 @@ void WalkTest::walkHandedIn()
     QFile saved(text);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QString savedText = QString::fromUtf8(saved.readAll());
-    // The saved file carries today's date; the rest is the document's.
-    QCOMPARE(savedText.section(u'\n', 2), expected.section(u'\n', 2));
+    // The saved file carries today's date and the student's fields; the
+    // walk is the document's.
+    QCOMPARE(savedText.mid(savedText.indexOf(QStringLiteral("\n1. "))),
+             expected.mid(expected.indexOf(QStringLiteral("\n1. "))));
 
     const QString pdfPath = dir.filePath(QStringLiteral("ход.pdf"));
     QVERIFY(writeWholeFile(pdfPath, document.pdf()).isEmpty());
@@ -643,6 +651,8 @@ void WalkTest::walkHandedIn()
     // apart. (pdftotext joins a line that breaks after a dash.)
     const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(u'-').simplified();
     for (const QString &line : expected.split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(QStringLiteral("Формат:"))) // for the program that reads the text back
+            continue;
         QString words = QString(line).remove(u'-').simplified();
         words.remove(QRegularExpression(QStringLiteral("^\\d+\\. ")));
         QVERIFY2(printed.contains(words), qPrintable(QStringLiteral("«%1» not in the PDF: %2").arg(words, printed)));

@@ -4,6 +4,8 @@
 #include "app/form12.h"
 #include "catalogue/catalogue_entries.h"
 #include "catalogue/named_entries.h"
+#include "gui/dialogs.h"
+#include "gui/hand_in.h"
 #include "gui/model_window.h"
 #include "gui/printing.h"
 #include "gui/reference_window.h"
@@ -13,6 +15,7 @@
 #include "gui/walk_record.h"
 #include "gui/walk_window.h"
 #include "reference/reference_pack.h"
+#include "training/handed_walk.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -21,6 +24,7 @@
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -82,17 +86,20 @@ Companions::Companions(TForm12 &form, QObject *parent)
       copy_(newAction(this, QStringLiteral("Копировать ход решения"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C))),
       save_(newAction(this, QStringLiteral("Сохранить ход решения…"), QKeySequence(Qt::CTRL | Qt::Key_S))),
       print_(newAction(this, QStringLiteral("Печать хода решения…"), QKeySequence(Qt::CTRL | Qt::Key_P))),
+      open_(newAction(this, QStringLiteral("Открыть ход решения…"), QKeySequence(Qt::CTRL | Qt::Key_O))),
       showReference_(newAction(this, QStringLiteral("Справочник стандартов"), QKeySequence(Qt::CTRL | Qt::Key_F))),
       questionHelp_(newAction(this, QStringLiteral("Справка к вопросу"), QKeySequence(Qt::Key_F1))),
       showTrainer_(newAction(this, QStringLiteral("Тренажёр"), QKeySequence(Qt::CTRL | Qt::Key_T))),
-      showModel_(newAction(this, QStringLiteral("Модель задачи"), QKeySequence(Qt::CTRL | Qt::Key_M)))
+      showModel_(newAction(this, QStringLiteral("Модель задачи"), QKeySequence(Qt::CTRL | Qt::Key_M))), notes_(nullptr)
 {
+    notes_ = new HandInNotes(this);
     form_.widget()->addActions(actions());
     connect(showWalk_, &QAction::triggered, this, &Companions::openWalkWindow);
     connect(stepBack_, &QAction::triggered, this, &Companions::stepBackNow);
     connect(copy_, &QAction::triggered, this, &Companions::copyWalk);
     connect(save_, &QAction::triggered, this, &Companions::askAndSaveWalk);
     connect(print_, &QAction::triggered, this, &Companions::printWalk);
+    connect(open_, &QAction::triggered, this, &Companions::askAndOpen);
     connect(showReference_, &QAction::triggered, this, &Companions::openReference);
     connect(questionHelp_, &QAction::triggered, this, &Companions::openQuestionHelp);
     connect(showTrainer_, &QAction::triggered, this, &Companions::openTrainer);
@@ -116,11 +123,13 @@ Companions::~Companions()
     delete referenceWindow_;
     delete trainerWindow_;
     delete modelWindow_;
+    for (const QPointer<WalkWindow> &window : handedWindows_)
+        delete window.data();
 }
 
 QList<QAction *> Companions::actions() const
 {
-    return {showWalk_, stepBack_, copy_, save_, print_, showReference_, questionHelp_, showTrainer_, showModel_};
+    return {showWalk_, stepBack_, copy_, save_, print_, open_, showReference_, questionHelp_, showTrainer_, showModel_};
 }
 
 // The menu's keys work in every window of the program. The reference keeps
@@ -208,6 +217,7 @@ void Companions::openWalkWindow()
         walkWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
         besideTheMainWindow(*walkWindow_);
         walkWindow_->addWindowActions(keysFor(*walkWindow_));
+        walkWindow_->setNotes(notes_);
         walkWindow_->replay = [this](const QList<bool> &answers) { replay(answers); };
         walkWindow_->open = [this](const QList<bool> &answers, const QString &entry) {
             if (!answers.isEmpty())
@@ -315,9 +325,17 @@ void Companions::openModelWindow()
     modelWindow_->activateWindow();
 }
 
+WalkDocument Companions::handInNow() const
+{
+    const HandInFields fields{notes_->student(), notes_->problem(), modelDesk_.beforeText(), modelDesk_.afterText(),
+                              notes_->idea()};
+    return WalkDocument(record_->toHandIn(), fields, QDateTime::currentDateTime(), programVersion());
+}
+
 void Companions::copyWalk()
 {
-    const WalkDocument document(record_->toHandIn(), QDateTime::currentDateTime(), programVersion());
+    notes_->askStudentOnce(dialogParent());
+    const WalkDocument document = handInNow();
     QGuiApplication::clipboard()->setText(document.plainText());
 }
 
@@ -328,14 +346,15 @@ QWidget *Companions::dialogParent() const
 
 bool Companions::saveWalk(const QString &path)
 {
-    const WalkDocument document(record_->toHandIn(), QDateTime::currentDateTime(), programVersion());
+    const WalkDocument document = handInNow();
     const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
     return saveWhole(dialogParent(), path, pdf ? document.pdf() : document.plainText().toUtf8());
 }
 
 void Companions::askAndSaveWalk()
 {
-    const WalkDocument document(record_->toHandIn(), QDateTime::currentDateTime(), programVersion());
+    notes_->askStudentOnce(dialogParent());
+    const WalkDocument document = handInNow();
     askAndSave(
         dialogParent(),
         {QStringLiteral("Сохранить ход решения"), QStringLiteral("Ход решения"), {FileKind::Text, FileKind::Pdf}},
@@ -350,9 +369,60 @@ void Companions::tellSaved(const QString &path)
 
 void Companions::printWalk()
 {
-    const WalkDocument document(record_->toHandIn(), QDateTime::currentDateTime(), programVersion());
+    notes_->askStudentOnce(dialogParent());
+    const WalkDocument document = handInNow();
     printWithDialog(QApplication::activeWindow(), QStringLiteral("Печать хода решения"), QStringLiteral("Ход решения"),
                     [&](QPagedPaintDevice &printer) { document.print(&printer); });
+}
+
+void Companions::askAndOpen()
+{
+    const std::optional<QString> path
+        = dialogs::askOpenPath(dialogParent(),
+                               {QStringLiteral("Открыть ход решения"),
+                                saveFolder(),
+                                {QStringLiteral("Ход решения (*.txt)"), QStringLiteral("Все файлы (*)")}});
+    if (path)
+        openHandedWalk(*path);
+}
+
+WalkWindow *Companions::openHandedWalk(const QString &path)
+{
+    const readers::Outcome<training::HandedWalk> handed = training::readHandedWalkFile(path);
+    if (!handed.ok()) {
+        dialogs::tell(dialogParent(), QStringLiteral("Открыть ход решения"), handed.error());
+        return nullptr;
+    }
+    auto *window = new WalkWindow(*record_);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    besideTheMainWindow(*window);
+    window->addWindowActions(keysFor(*window));
+    window->showHandedIn(handed.value(), QFileInfo(path).absoluteFilePath());
+    window->replay = [this](const QList<bool> &answers) { replay(answers); };
+    window->open = [this](const QList<bool> &answers, const QString &entry) {
+        if (!answers.isEmpty())
+            replay(answers);
+        form_.chooseEntry(entry);
+    };
+    handedWindows_.removeAll(nullptr);
+    handedWindows_ << window;
+    placeBeside(*window, *form_.widget());
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+int Companions::openFiles(const QStringList &arguments)
+{
+    int opened = 0;
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(u'-'))
+            continue;
+        if (openHandedWalk(argument))
+            ++opened;
+    }
+    return opened;
 }
 
 QMenu *Companions::menuFor(QWidget *under)

@@ -4,6 +4,7 @@
 #include "model/model_desk.h"
 
 #include <QObject>
+#include <QPointer>
 
 class QAction;
 class QMenu;
@@ -12,7 +13,9 @@ class QWidget;
 namespace orvanta {
 
 class TForm12;
+class HandInNotes;
 class ModelWindow;
+class WalkDocument;
 class ReferenceWindow;
 class TrainerWindow;
 class WalkRecord;
@@ -37,6 +40,7 @@ public:
     QAction *copyAction() const { return copy_; }
     QAction *saveAction() const { return save_; }
     QAction *printAction() const { return print_; }
+    QAction *openAction() const { return open_; }
     QAction *referenceAction() const { return showReference_; }
     QAction *questionHelpAction() const { return questionHelp_; }
     QAction *trainerAction() const { return showTrainer_; }
@@ -50,6 +54,18 @@ public:
     ModelWindow *modelWindow() const { return modelWindow_; }
     // The student's model and what it says, kept while the window is closed.
     model::ModelDesk &modelDesk() { return modelDesk_; }
+
+    // The student's name, problem and idea that a hand-in carries.
+    HandInNotes &handInNotes() const { return *notes_; }
+
+    // Opens a hand-in's text file read-only in a walk window of its own,
+    // beside the main window; on failure tells why and returns nullptr.
+    // Ctrl+O asks which file.
+    WalkWindow *openHandedWalk(const QString &path);
+    // `orvanta FILE…`: opens each file named on the command line (the
+    // arguments after the program's name; options are left out). Returns
+    // how many opened.
+    int openFiles(const QStringList &arguments);
 
     // The menu as it would open over this widget of the window.
     QMenu *menuFor(QWidget *under);
@@ -81,6 +97,9 @@ private:
     void copyWalk();
     void askAndSaveWalk();
     void tellSaved(const QString &path);
+    void askAndOpen();
+    // The walk to hand in, with the student's fields and model, as now.
+    WalkDocument handInNow() const;
     QWidget *dialogParent() const;
     void printWalk();
     void replay(const QList<bool> &answers);
@@ -93,15 +112,18 @@ private:
     TrainerWindow *trainerWindow_ = nullptr; // owned; built when first opened
     ModelWindow *modelWindow_ = nullptr; // owned; built when first opened
     model::ModelDesk modelDesk_;
+    QList<QPointer<WalkWindow>> handedWindows_; // each deleted when closed
     QAction *showWalk_;
     QAction *stepBack_;
     QAction *copy_;
     QAction *save_;
     QAction *print_;
+    QAction *open_;
     QAction *showReference_;
     QAction *questionHelp_;
     QAction *showTrainer_;
     QAction *showModel_;
+    HandInNotes *notes_;
     QString savedTo_; // the file last saved, while the step it was saved at lasts
     QString savedWhere_;
 };

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -118,6 +119,39 @@ QMessageBox::StandardButton ask(QWidget *parent, const QString &title, const QSt
     return QMessageBox::StandardButton(box.exec());
 }
 
+std::optional<QString> askOpenPath(QWidget *parent, const OpenDialogRequest &request)
+{
+    if (script) {
+        script->openDialogs.append(request);
+        if (script->openPaths_.isEmpty())
+            return std::nullopt;
+        const QString path = script->openPaths_.takeFirst();
+        return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+    }
+    RussianTypes types;
+    QFileDialog dialog(parent, request.title, request.folder);
+    dialog.setIconProvider(&types);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(request.filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> askText(QWidget *parent, const QString &title, const QString &label, const QString &text)
+{
+    if (script) {
+        script->textQuestions.append(label);
+        if (script->texts_.isEmpty())
+            return std::nullopt;
+        return script->texts_.takeFirst();
+    }
+    bool ok = false;
+    const QString typed = QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &ok);
+    return ok ? std::optional<QString>(typed) : std::nullopt;
+}
+
 void tell(QWidget *parent, const QString &title, const QString &text)
 {
     if (script) {
@@ -140,5 +174,9 @@ DialogScript::~DialogScript() { script = nullptr; }
 void DialogScript::setNextSavePath(const QString &typed, int filter) { paths_.append({typed, filter}); }
 
 void DialogScript::setNextAnswer(QMessageBox::StandardButton answer) { answers_.append(answer); }
+
+void DialogScript::setNextOpenPath(const QString &path) { openPaths_.append(path); }
+
+void DialogScript::setNextText(const QString &text) { texts_.append(text); }
 
 } // namespace orvanta

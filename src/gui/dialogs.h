@@ -31,6 +31,13 @@ struct SaveDialogAnswer {
     int filter = 0;
 };
 
+// An open dialog as it opens: its title, the folder and the kinds of file.
+struct OpenDialogRequest {
+    QString title;
+    QString folder;
+    QStringList filters;
+};
+
 // Every file dialog, question and message box of the windows beside the
 // designed one goes through here. A person gets Qt's dialogs; while a
 // DialogScript lives, none is shown and the script answers instead.
@@ -47,6 +54,13 @@ QMessageBox::StandardButton ask(QWidget *parent, const QString &title, const QSt
                                 QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::StandardButton byDefault = QMessageBox::No,
                                 const QList<std::pair<QMessageBox::StandardButton, QString>> &words = {});
+
+// The open dialog: the file chosen, nothing when cancelled.
+std::optional<QString> askOpenPath(QWidget *parent, const OpenDialogRequest &request);
+
+// A line of text asked for, such as the student's name: nothing when
+// cancelled.
+std::optional<QString> askText(QWidget *parent, const QString &title, const QString &label, const QString &text = {});
 
 // A failure told to the user, with an «OK».
 void tell(QWidget *parent, const QString &title, const QString &text);
@@ -69,19 +83,30 @@ public:
     // an empty one cancels the dialog.
     void setNextSavePath(const QString &typed, int filter = 0);
     void setNextAnswer(QMessageBox::StandardButton answer);
+    // The next open dialog takes this path; an empty one cancels it.
+    void setNextOpenPath(const QString &path);
+    // The next line of text asked for is this; none cancels.
+    void setNextText(const QString &text);
 
     // Each save dialog as it opened.
     QList<SaveDialogRequest> saveDialogs;
     // Each question's and each message's text.
     QStringList questions;
     QStringList messages;
+    // Each open dialog as it opened, and each line of text asked for (its label).
+    QList<OpenDialogRequest> openDialogs;
+    QStringList textQuestions;
 
 private:
     friend std::optional<SaveDialogAnswer> dialogs::askSavePath(QWidget *, const SaveDialogRequest &);
     friend QMessageBox::StandardButton dialogs::ask(QWidget *, const QString &, const QString &,
                                                     QMessageBox::StandardButtons, QMessageBox::StandardButton,
                                                     const QList<std::pair<QMessageBox::StandardButton, QString>> &);
+    friend std::optional<QString> dialogs::askOpenPath(QWidget *, const OpenDialogRequest &);
+    friend std::optional<QString> dialogs::askText(QWidget *, const QString &, const QString &, const QString &);
     QList<std::pair<QString, int>> paths_;
+    QStringList openPaths_;
+    QStringList texts_;
     QList<QMessageBox::StandardButton> answers_;
 };
 

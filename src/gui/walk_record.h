@@ -56,6 +56,10 @@ public:
     QList<bool> answersForWhatIf(int walk, int step);
     QList<bool> answersForResuming(int walk);
 
+    // Before a walk from elsewhere (a hand-in read back) is replayed: keeps
+    // the current walk among the earlier ones.
+    void setAside() { startNewWalk(); }
+
     // A walk's index: 0 .. earlier().size() - 1 for the earlier ones,
     // earlier().size() for the current one.
     const Walk &walk(int index) const;

@@ -2,13 +2,19 @@
 #include "gui/walk_window.h"
 
 #include "catalogue/named_entries.h"
-#include "gui/walk_record.h"
+#include "gui/hand_in.h"
+#include "gui/walk_document.h"
 #include "questionnaire/question_texts.h"
 #include "questionnaire/question_tree.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
@@ -83,13 +89,25 @@ QString destinationOf(const QList<bool> &answers)
     return QStringLiteral("вопрос: %1").arg(questionText(point->question));
 }
 
+// A field of a few lines that Tab leaves, as a form's field does.
+QPlainTextEdit *newTextField(const QString &name, int lines)
+{
+    auto *field = new QPlainTextEdit;
+    field->setAccessibleName(name);
+    field->setTabChangesFocus(true);
+    field->setFixedHeight(field->fontMetrics().lineSpacing() * lines + 12);
+    return field;
+}
+
 } // namespace
 
 WalkWindow::WalkWindow(WalkRecord &record, QWidget *parent)
     : QWidget(parent, Qt::Window), record_(record), tree_(new QTreeWidget), leads_(new QLabel),
       whatIf_(new QPushButton(QStringLiteral("А если «Нет»?"))),
       resume_(new QPushButton(QStringLiteral("Продолжить этот ход"))),
-      openStandard_(new QPushButton(QStringLiteral("Открыть стандарт")))
+      openStandard_(new QPushButton(QStringLiteral("Открыть стандарт"))), fields_(new QFormLayout),
+      student_(new QLineEdit), problem_(newTextField(QStringLiteral("Задача"), 3)), before_(new QLineEdit),
+      after_(new QLineEdit), handedFrom_(new QLabel), idea_(newTextField(QStringLiteral("Идея решения"), 3))
 {
     setWindowTitle(QStringLiteral("Ход решения — Орванта"));
     setAccessibleName(QStringLiteral("Ход решения"));
@@ -112,15 +130,42 @@ WalkWindow::WalkWindow(WalkRecord &record, QWidget *parent)
     buttons->addWidget(resume_);
     buttons->addWidget(openStandard_);
     buttons->addStretch();
+    student_->setAccessibleName(QStringLiteral("Ученик"));
+    student_->setPlaceholderText(QStringLiteral("имя и группа"));
+    problem_->setPlaceholderText(QStringLiteral("задача своими словами"));
+    idea_->setPlaceholderText(QStringLiteral("идея решения своими словами: что вводится, какой стандарт"));
+    before_->setAccessibleName(QStringLiteral("Было"));
+    after_->setAccessibleName(QStringLiteral("Стало"));
+    before_->setReadOnly(true);
+    after_->setReadOnly(true);
+    handedFrom_->setWordWrap(true);
+    handedFrom_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    fields_->addRow(QStringLiteral("&Ученик:"), student_);
+    fields_->addRow(QStringLiteral("З&адача:"), problem_);
+    // The models and where the walk comes from: a hand-in's only (the
+    // live models are typed in «Модель задачи»).
+    fields_->addRow(QStringLiteral("Было:"), before_);
+    fields_->addRow(QStringLiteral("Стало:"), after_);
+    fields_->addRow(QStringLiteral("Сдан:"), handedFrom_);
+    for (QWidget *handedOnly :
+         {static_cast<QWidget *>(before_), static_cast<QWidget *>(after_), static_cast<QWidget *>(handedFrom_)})
+        fields_->setRowVisible(handedOnly, false);
+    auto *ideaLabel = new QLabel(QStringLiteral("&Идея решения:"));
+    ideaLabel->setBuddy(idea_);
     auto *layout = new QVBoxLayout(this);
+    layout->addLayout(fields_);
     layout->addWidget(tree_, 1);
     layout->addWidget(leads_);
     layout->addLayout(buttons);
+    layout->addWidget(ideaLabel);
+    layout->addWidget(idea_);
     // The window is as wide as the user makes it: long rows wrap, and so
     // does the line about the other answer.
     tree_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     leads_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    resize(560, 480);
+    resize(560, 640);
+    // The keyboard starts in the walks, as before the fields were there.
+    tree_->setFocus();
 
     connect(&record_, &WalkRecord::changed, this, &WalkWindow::rebuild);
     connect(tree_, &QTreeWidget::currentItemChanged, this, &WalkWindow::selectionChanged);
@@ -132,6 +177,58 @@ WalkWindow::WalkWindow(WalkRecord &record, QWidget *parent)
 }
 
 void WalkWindow::addWindowActions(const QList<QAction *> &actions) { addActions(actions); }
+
+void WalkWindow::setNotes(HandInNotes *notes)
+{
+    notes_ = notes;
+    showNotes();
+    connect(notes_, &HandInNotes::changed, this, &WalkWindow::showNotes);
+    connect(student_, &QLineEdit::textEdited, notes_, &HandInNotes::setStudent);
+    connect(problem_, &QPlainTextEdit::textChanged, notes_, [this] { notes_->setProblem(problem_->toPlainText()); });
+    connect(idea_, &QPlainTextEdit::textChanged, notes_, [this] { notes_->setIdea(idea_->toPlainText()); });
+}
+
+// The notes changed elsewhere (the name asked for at a hand-in): the
+// fields follow, the text being typed left as it is.
+void WalkWindow::showNotes()
+{
+    if (!notes_)
+        return;
+    if (student_->text().simplified() != notes_->student())
+        student_->setText(notes_->student());
+    if (problem_->toPlainText() != notes_->problem())
+        problem_->setPlainText(notes_->problem());
+    if (idea_->toPlainText() != notes_->idea())
+        idea_->setPlainText(notes_->idea());
+}
+
+void WalkWindow::showHandedIn(const training::HandedWalk &handed, const QString &fileName)
+{
+    handed_ = walkOf(handed);
+    const QString who = handed.student.isEmpty() ? QFileInfo(fileName).fileName() : handed.student;
+    setWindowTitle(QStringLiteral("Ход решения — %1").arg(who));
+    setAccessibleName(windowTitle());
+    student_->setText(handed.student);
+    problem_->setPlainText(handed.problem);
+    before_->setText(handed.before);
+    after_->setText(handed.after);
+    idea_->setPlainText(handed.idea);
+    handedFrom_->setText(
+        QStringLiteral("%1, Орванта %2; файл %3").arg(handed.date, handed.version, QDir::toNativeSeparators(fileName)));
+    for (QWidget *field :
+         {static_cast<QWidget *>(before_), static_cast<QWidget *>(after_), static_cast<QWidget *>(handedFrom_)})
+        fields_->setRowVisible(field, true);
+    student_->setReadOnly(true);
+    problem_->setReadOnly(true);
+    idea_->setReadOnly(true);
+    rebuild();
+}
+
+int WalkWindow::walkCount() const { return handed_ ? 1 : record_.currentIndex() + 1; }
+
+const Walk &WalkWindow::walkAt(int index) const { return handed_ ? *handed_ : record_.walk(index); }
+
+int WalkWindow::liveIndex() const { return handed_ ? -1 : record_.currentIndex(); }
 
 void WalkWindow::showEvent(QShowEvent *event)
 {
@@ -148,16 +245,17 @@ void WalkWindow::rebuild()
     if (stale_)
         return;
     tree_->clear();
-    const int walks = record_.currentIndex() + 1;
+    const int walks = walkCount();
     QTreeWidgetItem *last = nullptr;
     for (int index = 0; index < walks; ++index) {
-        const Walk &walk = record_.walk(index);
-        const bool current = index == record_.currentIndex();
+        const Walk &walk = walkAt(index);
+        const bool current = index == liveIndex();
         auto *top = new QTreeWidgetItem(tree_);
         const QString end = endOf(walk);
-        top->setText(0,
-                     (current ? QStringLiteral("Текущий ход") : QStringLiteral("Ход %1").arg(index + 1))
-                         + (end.isEmpty() ? QString() : QStringLiteral(" → ") + end));
+        const QString name = handed_ ? QStringLiteral("Сданный ход")
+            : current                ? QStringLiteral("Текущий ход")
+                                     : QStringLiteral("Ход %1").arg(index + 1);
+        top->setText(0, name + (end.isEmpty() ? QString() : QStringLiteral(" → ") + end));
         top->setData(0, WalkRole, index);
         top->setData(0, StepRole, NoStep);
         for (int step = 0; step < walk.steps.size(); ++step) {
@@ -216,7 +314,9 @@ void WalkWindow::rebuild()
             row->setData(0, WalkRole, index);
             row->setData(0, StepRole, NoStep);
         }
-        top->setExpanded(current);
+        top->setExpanded(current || handed_);
+        if (handed_)
+            last = top;
     }
     if (last)
         tree_->setCurrentItem(last);
@@ -226,9 +326,9 @@ void WalkWindow::rebuild()
 void WalkWindow::selectionChanged()
 {
     const QTreeWidgetItem *item = tree_->currentItem();
-    const int walkIndex = item ? item->data(0, WalkRole).toInt() : record_.currentIndex();
+    const int walkIndex = item ? item->data(0, WalkRole).toInt() : liveIndex();
     const int step = item ? item->data(0, StepRole).toInt() : NoStep;
-    const Walk &walk = record_.walk(walkIndex);
+    const Walk &walk = walkAt(walkIndex);
 
     const bool onStep = step >= 0 && step < walk.steps.size();
     whatIf_->setEnabled(onStep);
@@ -245,7 +345,7 @@ void WalkWindow::selectionChanged()
     }
     // A screen reader that comes to the tree hears the row it is on.
     tree_->setAccessibleDescription(item ? item->text(0).replace(u'\n', u' ') : QString());
-    resume_->setEnabled(item && walkIndex != record_.currentIndex());
+    resume_->setEnabled(item && walkIndex != liveIndex());
     openStandard_->setEnabled(item && !item->data(0, EntryRole).toString().isEmpty());
 }
 
@@ -257,6 +357,15 @@ void WalkWindow::runWhatIf()
     const int step = item->data(0, StepRole).toInt();
     if (step == NoStep)
         return;
+    if (handed_) {
+        QList<bool> answers = handed_->answers().mid(0, step + 1);
+        if (step >= answers.size())
+            return;
+        answers[step] = !answers[step];
+        record_.setAside();
+        replay(answers);
+        return;
+    }
     replay(record_.answersForWhatIf(item->data(0, WalkRole).toInt(), step));
 }
 
@@ -265,6 +374,11 @@ void WalkWindow::runResume()
     const QTreeWidgetItem *item = tree_->currentItem();
     if (!item || !replay)
         return;
+    if (handed_) {
+        record_.setAside();
+        replay(handed_->answers());
+        return;
+    }
     replay(record_.answersForResuming(item->data(0, WalkRole).toInt()));
 }
 
@@ -276,6 +390,11 @@ void WalkWindow::runOpen()
     const QString entry = item->data(0, EntryRole).toString();
     if (entry.isEmpty())
         return;
+    if (handed_) {
+        record_.setAside();
+        open(handed_->answers(), entry);
+        return;
+    }
     const int walkIndex = item->data(0, WalkRole).toInt();
     const QList<bool> answers
         = walkIndex == record_.currentIndex() ? QList<bool>{} : record_.answersForResuming(walkIndex);
@@ -288,7 +407,7 @@ void WalkWindow::activated(QTreeWidgetItem *item)
         return;
     if (!item->data(0, EntryRole).toString().isEmpty())
         runOpen();
-    else if (item->parent() == nullptr && item->data(0, WalkRole).toInt() != record_.currentIndex())
+    else if (item->parent() == nullptr && item->data(0, WalkRole).toInt() != liveIndex())
         runResume();
 }
 

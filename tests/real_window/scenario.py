@@ -180,6 +180,13 @@ def prints_the_walk(desktop, binary, content, shots):
             program.wait_showing("Проверьте полноту веполя.")
             desktop.run("xdotool", "windowactivate", "--sync", program.window)
             desktop.run("xdotool", "key", "ctrl+p")
+            # The first hand-in asks who hands it in.
+            asked = wait_for("the student's name asked for", lambda: subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--name", "^Ученик$"], env=desktop.env,
+                capture_output=True, text=True).stdout.split())
+            desktop.run("xdotool", "windowactivate", "--sync", asked[0])
+            desktop.run("xdotool", "type", "--delay", "50", "Test Student")
+            desktop.run("xdotool", "key", "Return")
             dialog = wait_for("the print dialog", lambda: subprocess.run(
                 ["xdotool", "search", "--onlyvisible", "--name", "^Печать хода решения$"], env=desktop.env,
                 capture_output=True, text=True).stdout.split())
@@ -192,6 +199,7 @@ def prints_the_walk(desktop, binary, content, shots):
             text = subprocess.run(["pdftotext", "-layout", printed, "-"], check=True, capture_output=True,
                                   text=True).stdout
             check("Ход решения" in text and "Ответ: Нет" in text, "Ctrl+P prints the walk")
+            check("Ученик: Test Student" in text, "the printed walk names the student")
             program.close_box()
             check(program.exit_code() == 0, "the program ends after printing")
         finally:

@@ -224,6 +224,11 @@ def beside_the_window(window, shots, folder, add_the_printer, printout):
     if os.path.exists(saved):
         os.remove(saved)
     window.keys("ctrl+s")
+    # The first hand-in asks who hands it in, then where to save.
+    time.sleep(3.0)
+    window.desktop.screenshot(os.path.join(shots, "windows-student.png"))
+    window.desktop.run("xdotool", "type", "--delay", "50", "Test Student")
+    window.desktop.run("xdotool", "key", "Return")
     time.sleep(3.0)
     window.desktop.screenshot(os.path.join(shots, "windows-save-dialog.png"))
     name_the_file(window, saved, "the walk")
@@ -231,6 +236,7 @@ def beside_the_window(window, shots, folder, add_the_printer, printout):
         walk = text.read()
     print(walk)
     check(walk.startswith("Ход решения\n") and "Ответ: Нет" in walk, "the walk is saved as UTF-8 text")
+    check("\nУченик: Test Student\n" in walk, "the saved walk names the student")
     pdf_without_printer(window, shots, folder, answers(walk))
     add_the_printer()
     print_walk(window, shots, printout, answers(walk))
