@@ -194,6 +194,14 @@ void PictureExactnessTest::unreadableOrientationShowsAsStored_data()
     QByteArray manyEntries = turned;
     manyEntries[tiff + 9] = char(0x7F);
     QTest::newRow("more entries than the segment holds, orientation still found") << manyEntries;
+    // The orientation entry is the second, 12 bytes after the first at 10;
+    // its type (SHORT, 3) at 24 and its count (1) at 26.
+    QByteArray typedLong = turned;
+    typedLong[tiff + 24] = char(4);
+    QTest::newRow("orientation typed LONG") << typedLong;
+    QByteArray twoValues = turned;
+    twoValues[tiff + 26] = char(2);
+    QTest::newRow("orientation with two values") << twoValues;
 }
 
 void PictureExactnessTest::unreadableOrientationShowsAsStored()

@@ -275,7 +275,7 @@ private Q_SLOTS:
     }
 
     // A card on A4 holds the number, title, rule, model, examples and the
-    // related standards; the list holds all 84 rows on at most two pages.
+    // related standards; the list holds all 84 rows on two pages.
     void cardsReadBackFromPdf()
     {
 #ifdef Q_OS_WIN
@@ -310,7 +310,9 @@ private Q_SLOTS:
         auto list = entryListDocument();
         QVERIFY(saveAsPdf(*list, dir.filePath(QStringLiteral("list.pdf"))));
         const QStringList listPages = pdfPages(dir.filePath(QStringLiteral("list.pdf")));
-        QVERIFY(listPages.size() >= 1 && listPages.size() <= 2);
+        // Two pages of A4, the rows at a size to read: squeezed onto one
+        // page, they would be too small.
+        QCOMPARE(listPages.size(), 2);
         const QString listText = simple(listPages.join(u' '));
         for (const QString &row : catalogueEntries()) {
             if (!row.trimmed().isEmpty())
@@ -339,11 +341,18 @@ private Q_SLOTS:
         auto *next = window.findChild<QToolButton *>(QStringLiteral("NextPicture"));
         auto *illustration = window.findChild<QWidget *>(QStringLiteral("Illustration"));
         QVERIFY(next->isVisibleTo(&window));
+        auto *caption = window.findChild<QLabel *>(QStringLiteral("PictureCaption"));
         QStringList cycle;
+        QStringList captions;
         for (int press = 0; press < 4; ++press) {
             cycle.append(next->text() + u' ' + illustration->accessibleName().left(32));
+            captions.append(caption->text());
             next->click();
         }
+        // The caption beside the picture counts from 1, as its name does.
+        QCOMPARE(captions,
+                 (QStringList{QStringLiteral("Рисунок 1 из 3"), QStringLiteral("Рисунок 2 из 3"),
+                              QStringLiteral("Рисунок 3 из 3"), QStringLiteral("Рисунок 1 из 3")}));
         QCOMPARE(cycle,
                  (QStringList{QStringLiteral("Рис.2 Рисунок 1 из 3 к стандарту 1.1.1"),
                               QStringLiteral("Рис.3 Рисунок 2 из 3 к стандарту 1.1.1"),
@@ -533,6 +542,12 @@ private Q_SLOTS:
         QTest::newRow("a link followed keeps the row")
             << QStringList{QStringLiteral("down"), QStringLiteral("link"), QStringLiteral("down")}
             << QStringList{QStringLiteral("1.1.4"), QStringLiteral("1.1.3"), QStringLiteral("1.1.2"), intro};
+        // Back from 1.1.3 to 1.1.2, then its link to 1.1.3: a step of its own
+        // after 1.1.2, and the 1.1.3 read before is no longer ahead.
+        QTest::newRow("a link after Back drops Forward")
+            << QStringList{QStringLiteral("down"),  QStringLiteral("enter"), QStringLiteral("down"),
+                           QStringLiteral("enter"), QStringLiteral("back"),  QStringLiteral("link")}
+            << QStringList{QStringLiteral("1.1.3"), QStringLiteral("1.1.2"), intro};
         QTest::newRow("arrows after Back drop Forward")
             << QStringList{QStringLiteral("down"),  QStringLiteral("pause"), QStringLiteral("down"),
                            QStringLiteral("pause"), QStringLiteral("back"),  QStringLiteral("down"),
@@ -748,6 +763,112 @@ private Q_SLOTS:
         QCOMPARE(reports.shown.size(), 2);
         QCOMPARE(reports.shown.last(), tk::reportText(pictureError));
         QCOMPARE(window.shownText(), QStringLiteral("1_1_3"));
+    }
+
+    // Every standard's number in the texts that names another standard is
+    // a link to it: in the introduction and in each description, a number
+    // such as «5.1.1.» opens the standard of that number, or its first way.
+    void everyLinkOpensItsStandard()
+    {
+        Reports reports;
+        ReferenceWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *description = window.findChild<DescriptionView *>(QStringLiteral("Description"));
+        QStringList wrong;
+        int links = 0;
+        const auto check = [&](const QString &shown) {
+            for (QTextBlock block = description->document()->begin(); block.isValid(); block = block.next()) {
+                for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                    const QTextCharFormat format = fragment.fragment().charFormat();
+                    if (!format.isAnchor())
+                        continue;
+                    ++links;
+                    QString number = fragment.fragment().text();
+                    if (number.endsWith(u'.'))
+                        number.chop(1);
+                    const QString href = format.anchorHref();
+                    const QString code = href.section(u':', 1);
+                    const bool opens = href.startsWith(QStringLiteral("standard:")) && entryOfCode(code) >= 0
+                        && (code == number || code.startsWith(number + u'.'));
+                    if (!opens)
+                        wrong << shown + QStringLiteral(": «") + number + QStringLiteral("» → ") + href;
+                }
+            }
+        };
+        QCOMPARE(window.shownCode(), QString());
+        check(QStringLiteral("introduction"));
+        for (const ReferenceText &text : pack_) {
+            if (text.code.isEmpty())
+                continue;
+            window.showStandard(text.code);
+            QCOMPARE(window.shownCode(), text.code);
+            check(text.code);
+        }
+        QCOMPARE(wrong, QStringList());
+        QVERIFY(links > 100);
+        QCOMPARE(reports.shown, QStringList());
+    }
+
+    // The map's boxes under a point of the map as drawn, at any zoom: the
+    // box's every corner, nothing between the boxes.
+    void mapHitTest_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QPoint>("drawn");
+        QTest::addColumn<int>("box"); // -1: none
+        QTest::newRow("own size, upper left") << 1.0 << QPoint(11, 11) << 0;
+        QTest::newRow("own size, lower right") << 1.0 << QPoint(49, 29) << 0;
+        QTest::newRow("own size, lower left") << 1.0 << QPoint(11, 29) << 0;
+        QTest::newRow("own size, between") << 1.0 << QPoint(30, 35) << -1;
+        QTest::newRow("own size, the box below, its top") << 1.0 << QPoint(30, 41) << 1;
+        QTest::newRow("own size, left of the boxes") << 1.0 << QPoint(5, 20) << -1;
+        QTest::newRow("half, lower right") << 0.5 << QPoint(24, 14) << 0;
+        QTest::newRow("half, between") << 0.5 << QPoint(15, 17) << -1;
+        QTest::newRow("half, the box below") << 0.5 << QPoint(15, 21) << 1;
+        QTest::newRow("enlarged, upper left") << 2.0 << QPoint(21, 21) << 0;
+        QTest::newRow("enlarged, lower right") << 2.0 << QPoint(99, 59) << 0;
+        QTest::newRow("enlarged, between") << 2.0 << QPoint(60, 70) << -1;
+        QTest::newRow("enlarged, the box below, its bottom") << 2.0 << QPoint(60, 119) << 1;
+        QTest::newRow("enlarged, below the boxes") << 2.0 << QPoint(60, 125) << -1;
+    }
+
+    void mapHitTest()
+    {
+        QFETCH(double, zoom);
+        QFETCH(QPoint, drawn);
+        QFETCH(int, box);
+        // Two boxes 40 x 20, one above the other, 10 apart.
+        const QList<MapArea> areas{{QRect(10, 10, 40, 20), QStringLiteral("1.1.1"), QString()},
+                                   {QRect(10, 40, 40, 20), QStringLiteral("1.1.2"), QString()}};
+        QCOMPARE(mapAreaAt(areas, drawn, zoom), box);
+    }
+
+    // The keys on the map go through every box in turn, round the ends.
+    void mapKeyOrder_data()
+    {
+        QTest::addColumn<int>("current"); // -1: none yet
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("next"); // -1: not a key that moves
+        QTest::newRow("Right at first") << -1 << int(Qt::Key_Right) << 0;
+        QTest::newRow("Right") << 0 << int(Qt::Key_Right) << 1;
+        QTest::newRow("Down") << 2 << int(Qt::Key_Down) << 3;
+        QTest::newRow("Right at the last") << 4 << int(Qt::Key_Right) << 0;
+        QTest::newRow("Left at first") << -1 << int(Qt::Key_Left) << 4;
+        QTest::newRow("Left") << 3 << int(Qt::Key_Left) << 2;
+        QTest::newRow("Up at the first") << 0 << int(Qt::Key_Up) << 4;
+        QTest::newRow("Home") << 3 << int(Qt::Key_Home) << 0;
+        QTest::newRow("End") << 1 << int(Qt::Key_End) << 4;
+        QTest::newRow("a letter") << 1 << int(Qt::Key_A) << -1;
+        QTest::newRow("Enter") << 1 << int(Qt::Key_Return) << -1;
+    }
+
+    void mapKeyOrder()
+    {
+        QFETCH(int, current);
+        QFETCH(int, key);
+        QFETCH(int, next);
+        QCOMPARE(mapAreaAfterKey(current, 5, key), next);
     }
 };
 

@@ -1016,6 +1016,66 @@ private Q_SLOTS:
               static_cast<QWidget *>(trainer.drillAfter()), static_cast<QWidget *>(trainer.drillPage())})
             QVERIFY(!part->accessibleName().isEmpty());
     }
+
+    // Each step answered is marked on the page: right up to the miss, the
+    // miss with the problem's answer, the steps after it on one's own way.
+    void stepsMarkedOnThePage()
+    {
+        const fixtures::ContentFolder folder;
+        withKettle(folder);
+        QTemporaryDir data;
+        TForm12 form;
+        WalkRecord record(form.events());
+        TrainerWindow trainer(record, readProblemSet(QStringLiteral("ZADACHI")),
+                              Results(data.filePath(QStringLiteral("training.ini"))));
+        trainer.replay = [&](const QList<bool> &answers) { form.replay(answers); };
+        trainer.start(0);
+        form.Button1.Click();
+        form.Button2.Click(); // the kettle's second answer is «Да»
+        trainer.goOnButton()->click();
+        form.Button2.Click();
+        const QString page = trainer.page()->toPlainText();
+        QCOMPARE(page.count(QStringLiteral("✓ верно")), 1);
+        QCOMPARE(page.count(QStringLiteral("Нет ✗ в задаче «Да»")), 1);
+        QCOMPARE(page.count(QStringLiteral("своим путем")), 1);
+        QVERIFY2(page.indexOf(QStringLiteral("✓ верно")) < page.indexOf(QStringLiteral("✗ в задаче")),
+                 qPrintable(page));
+    }
+
+    // Files that could not be read are named under the list, each with its
+    // line, so that a teacher learns why a problem is missing; with none,
+    // nothing is said.
+    void unreadFilesNamed_data()
+    {
+        QTest::addColumn<bool>("faulty");
+        QTest::newRow("a file with another recommendation") << true;
+        QTest::newRow("every file read") << false;
+    }
+
+    void unreadFilesNamed()
+    {
+        QFETCH(bool, faulty);
+        const fixtures::ContentFolder folder;
+        withKettle(folder);
+        if (faulty)
+            folder.write(QStringLiteral("ZADACHI/02.txt"),
+                         cp1251(QString(Kettle).replace(QStringLiteral("группы 4.1."), QStringLiteral("группы 2.1."))));
+        QTemporaryDir data;
+        TForm12 form;
+        WalkRecord record(form.events());
+        TrainerWindow trainer(record, readProblemSet(QStringLiteral("ZADACHI")),
+                              Results(data.filePath(QStringLiteral("training.ini"))));
+        QCOMPARE(trainer.problemList()->count(), 1);
+        const QLabel *unread = nullptr;
+        for (const QLabel *label : trainer.findChildren<QLabel *>()) {
+            if (label->text().startsWith(QStringLiteral("Не загружены:")))
+                unread = label;
+        }
+        QVERIFY(unread);
+        QCOMPARE(unread->isVisibleTo(&trainer), faulty);
+        if (faulty)
+            QVERIFY2(unread->text().contains(QStringLiteral("02.txt:5:")), qPrintable(unread->text()));
+    }
 };
 
 QTEST_MAIN(TrainingTest)

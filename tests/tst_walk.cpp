@@ -139,6 +139,9 @@ private Q_SLOTS:
     void writeFailures();
     void windowsBesideTheMainOne_data();
     void windowsBesideTheMainOne();
+    void statusLineFollowsTheScreen_data();
+    void statusLineFollowsTheScreen();
+    void whatIfOnAnEarlierWalk();
 };
 
 // The what-if answers come from the rules without a window; on every
@@ -744,6 +747,63 @@ void WalkTest::windowsBesideTheMainOne()
     QVERIFY(screen.contains(placed));
     if (placed.width() < 840)
         QVERIFY(!placed.intersects(main));
+}
+
+void WalkTest::statusLineFollowsTheScreen_data()
+{
+    QTest::addColumn<QStringList>("steps"); // «Да», «Нет», «Инфо» (Button4) and «Сброс»
+    QTest::addColumn<QString>("where"); // the status line before « · »
+    QTest::newRow("at the start") << QStringList() << "Вопрос 1";
+    QTest::newRow("an answer") << QStringList{QStringLiteral("Нет")} << "Вопрос 2";
+    QTest::newRow("Info opened") << QStringList{QStringLiteral("Нет"), QStringLiteral("Инфо")} << "Общая информация";
+    QTest::newRow("Info closed") << QStringList{QStringLiteral("Нет"), QStringLiteral("Инфо"), QStringLiteral("Инфо")}
+                                 << "Вопрос 1";
+    QTest::newRow("Info closed, then answers")
+        << QStringList{QStringLiteral("Нет"), QStringLiteral("Инфо"), QStringLiteral("Инфо"), QStringLiteral("Нет"),
+                       QStringLiteral("Нет"), QStringLiteral("Нет"),  QStringLiteral("Нет")}
+        << "Рекомендация";
+    QTest::newRow("a reset at a recommendation")
+        << QStringList{QStringLiteral("Нет"), QStringLiteral("Нет"), QStringLiteral("Нет"), QStringLiteral("Нет"),
+                       QStringLiteral("Сброс")}
+        << "Вопрос 1";
+}
+
+// The status line names the screen shown after every step, whichever
+// button made it.
+void WalkTest::statusLineFollowsTheScreen()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, where);
+    Session s;
+    for (const QString &step : steps) {
+        if (step == u"Инфо")
+            s.form.Button4.Click();
+        else if (step == u"Сброс")
+            s.form.Button3.Click();
+        else
+            s.answer(step == u"Да");
+    }
+    QCOMPARE(s.form.StatusBar1.SimpleText().section(QStringLiteral(" · "), 0, 0), where);
+}
+
+// «А если» on a step of an earlier walk branches from that walk, not from
+// the current one.
+void WalkTest::whatIfOnAnEarlierWalk()
+{
+    Session s;
+    s.answer(parse(QStringLiteral("Нет Да Да")));
+    s.form.Button4.Click(); // Info starts a new walk
+    s.form.Button4.Click();
+    s.answer(true);
+    s.companions.walkWindowAction()->trigger();
+    WalkWindow *window = s.companions.walkWindow();
+    QVERIFY(window);
+    QCOMPARE(window->tree()->topLevelItemCount(), 2);
+    window->tree()->setCurrentItem(window->tree()->topLevelItem(0)->child(1));
+    window->whatIfButton()->click();
+    QCOMPARE(s.companions.record().current().answers(), parse(QStringLiteral("Нет Нет")));
+    QCOMPARE(s.view(), Session::freshAfter(parse(QStringLiteral("Нет Нет"))));
+    QCOMPARE(s.reports, QStringList());
 }
 
 QTEST_MAIN(WalkTest)

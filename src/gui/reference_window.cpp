@@ -360,6 +360,7 @@ void ReferenceWindow::buildUi()
     pictureButton_->setToolTip(QStringLiteral("Следующий рисунок"));
     connect(pictureButton_, &QToolButton::clicked, this, &ReferenceWindow::nextPicture);
     pictureCaption_ = new QLabel(picturePanel_);
+    pictureCaption_->setObjectName(QStringLiteral("PictureCaption"));
     pictureCaption_->setWordWrap(true);
     pictureSide->addWidget(pictureButton_, 0, Qt::AlignLeft);
     pictureSide->addWidget(pictureCaption_, 1);

@@ -42,6 +42,36 @@ QList<MapArea> readImageMap(const QString &cmapx)
     return areas;
 }
 
+int mapAreaAt(const QList<MapArea> &areas, QPoint drawnPoint, double zoom)
+{
+    const QPointF onMap(drawnPoint.x() / zoom, drawnPoint.y() / zoom);
+    for (int i = 0; i < areas.size(); ++i) {
+        if (QRectF(areas.at(i).rect).contains(onMap))
+            return i;
+    }
+    return -1;
+}
+
+int mapAreaAfterKey(int current, int count, int key)
+{
+    if (count <= 0)
+        return -1;
+    switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return current < 0 ? 0 : (current + 1) % count;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        return current <= 0 ? count - 1 : current - 1;
+    case Qt::Key_Home:
+        return 0;
+    case Qt::Key_End:
+        return count - 1;
+    default:
+        return -1;
+    }
+}
+
 class MapCanvas : public QWidget {
 public:
     explicit MapCanvas(StandardsMapView *view) : QWidget(view), view_(view)
@@ -83,15 +113,7 @@ public:
     }
 
     // The box under a point of the canvas, or -1.
-    int areaAt(QPoint point) const
-    {
-        const QPointF onMap(point.x() / zoom_, point.y() / zoom_);
-        for (int i = 0; i < areas_.size(); ++i) {
-            if (QRectF(areas_.at(i).rect).contains(onMap))
-                return i;
-        }
-        return -1;
-    }
+    int areaAt(QPoint point) const { return mapAreaAt(areas_, point, zoom_); }
 
     void setShown(const QString &code)
     {
@@ -158,21 +180,11 @@ protected:
     {
         if (areas_.isEmpty())
             return QWidget::keyPressEvent(event);
+        if (const int next = mapAreaAfterKey(current_, int(areas_.size()), event->key()); next >= 0) {
+            select(next);
+            return;
+        }
         switch (event->key()) {
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-            select(current_ < 0 ? 0 : (current_ + 1) % int(areas_.size()));
-            return;
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-            select(current_ <= 0 ? int(areas_.size()) - 1 : current_ - 1);
-            return;
-        case Qt::Key_Home:
-            select(0);
-            return;
-        case Qt::Key_End:
-            select(int(areas_.size()) - 1);
-            return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:

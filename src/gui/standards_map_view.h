@@ -21,6 +21,15 @@ struct MapArea {
 // "standard:<code>".
 QList<MapArea> readImageMap(const QString &cmapx);
 
+// The box under a point of the map drawn at `zoom` (1 is the picture's own
+// size), as an index into `areas`; -1 between the boxes.
+int mapAreaAt(const QList<MapArea> &areas, QPoint drawnPoint, double zoom);
+
+// The box a key moves to from `current` (-1: none yet) among `count` boxes:
+// Right and Down the next, Left and Up the one before, round the ends;
+// Home the first, End the last. -1 for any other key.
+int mapAreaAfterKey(int current, int count, int key);
+
 class MapCanvas;
 
 // The map of the standards as drawn at build time, read from the content
