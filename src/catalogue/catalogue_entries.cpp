@@ -116,7 +116,22 @@ constexpr std::array<std::pair<const char *, const char *>, 7> SeveralIllustrati
     {"4_2_1", "2"},
 }};
 
+// One picture each, drawn for every standard of the blank list with a formula
+// «Было: … Стало: …»; 4.1.x write their models in words.
+constexpr std::array<const char *, 21> DrawnSince = {
+    "1_1_4",  "1_1_5",  "1_1_8", "2_2_1", "2_3_1", "2_3_2", "2_3_3", "2_4_3", "2_4_4", "2_4_7", "2_4_10",
+    "2_4_11", "2_4_12", "4_2_4", "4_3_1", "4_3_3", "4_4_1", "4_4_4", "4_4_5", "4_5_1", "4_5_2",
+};
+
 } // namespace
+
+QStringList drawnSinceStandards()
+{
+    QStringList codes;
+    for (const char *code : DrawnSince)
+        codes.append(QLatin1String(code));
+    return codes;
+}
 
 QStringList catalogueEntries()
 {

@@ -107,7 +107,8 @@ QString model(const scene::Scene &scene, const std::set<std::size_t> &unknown,
     // A mark says what changed in an element the model's links alone do not show.
     for (const scene::Item &item : scene.items) {
         const auto *mark = std::get_if<scene::Mark>(&item.what);
-        if (mark && !mark->words.isEmpty() && onThisSide(std::get<scene::Node>(scene.items[mark->node].what).centre.x()))
+        if (mark && !mark->words.isEmpty()
+            && onThisSide(std::get<scene::Node>(scene.items[mark->node].what).centre.x()))
             parts << spoken(mark->words);
     }
     return parts.join(QStringLiteral("; "));

@@ -364,10 +364,10 @@ private:
     void mark()
     {
         static const QHash<QString, MarkStyle> styles = {
-            {QStringLiteral("hatched"), MarkStyle::Hatched}, {QStringLiteral("porous"), MarkStyle::Porous},
-            {QStringLiteral("pieces"), MarkStyle::Pieces},   {QStringLiteral("grains"), MarkStyle::Grains},
-            {QStringLiteral("liquid"), MarkStyle::Liquid},   {QStringLiteral("striped"), MarkStyle::Striped},
-            {QStringLiteral("pulses"), MarkStyle::Pulses},   {QStringLiteral("pauses"), MarkStyle::Pauses},
+            {QStringLiteral("hatched"), MarkStyle::Hatched},     {QStringLiteral("porous"), MarkStyle::Porous},
+            {QStringLiteral("pieces"), MarkStyle::Pieces},       {QStringLiteral("grains"), MarkStyle::Grains},
+            {QStringLiteral("liquid"), MarkStyle::Liquid},       {QStringLiteral("striped"), MarkStyle::Striped},
+            {QStringLiteral("pulses"), MarkStyle::Pulses},       {QStringLiteral("pauses"), MarkStyle::Pauses},
             {QStringLiteral("irregular"), MarkStyle::Irregular}, {QStringLiteral("words"), MarkStyle::Words},
         };
         if (m_args.size() < 2)
