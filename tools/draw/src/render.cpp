@@ -202,11 +202,11 @@ private:
                 painter.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
             break;
         case MarkStyle::Liquid:
-            for (double y = frame.top() + 1.5; y < frame.bottom(); y += 3) {
+            for (double y = frame.top() + 1.5; y < frame.bottom(); y += 3.2) {
                 QPainterPath wave;
                 wave.moveTo(frame.left(), y);
                 for (double x = frame.left(); x < frame.right(); x += 0.5)
-                    wave.lineTo(x, y + 0.8 * std::sin((x - frame.left()) * 1.2));
+                    wave.lineTo(x, y + 1.1 * std::sin((x - frame.left()) * 0.9));
                 painter.drawPath(wave);
             }
             break;
