@@ -227,11 +227,13 @@ QSet<QString> symbolsIn(const QString &prose)
 bool findModel(const QString &line, const QString &formula, QString *comment)
 {
     // A model starts a line's formula, follows "или", a dash or a comment,
-    // and ends the line or gives way to prose: a bracket, a period, ", где".
+    // and ends the line or gives way to prose: a bracket, a period, ", где",
+    // " с использованием …".
     static const QStringList before{QStringLiteral(": "), QStringLiteral(" или "), QStringLiteral(" либо "),
                                     QStringLiteral("— "), QStringLiteral("; "),    QStringLiteral(") и ")};
     static const QStringList after{QStringLiteral(" ("),    QStringLiteral("."),      QStringLiteral(";"),
-                                   QStringLiteral(" или "), QStringLiteral(" либо "), QStringLiteral(" — ")};
+                                   QStringLiteral(" или "), QStringLiteral(" либо "), QStringLiteral(" — "),
+                                   QStringLiteral(" с ")};
     static const QRegularExpression prose(QStringLiteral("^, [а-я]"));
     for (qsizetype at = line.indexOf(formula); at >= 0; at = line.indexOf(formula, at + 1)) {
         const QString head = line.left(at);

@@ -58,6 +58,9 @@ QSet<QString> expectedFiles()
         for (int n = 1; n <= count; ++n)
             files.insert(QStringLiteral("risunok/%1_%2.jpg").arg(base).arg(n));
     }
+    // The pictures drawn since for standards the designed window shows blank.
+    for (const QString &code : drawnSinceStandards())
+        files.insert(QStringLiteral("risunok/%1_1.jpg").arg(code));
     // The training problems, each from its source.
     const QDir problems(QStringLiteral(ORVANTA_SOURCE_DIR "/content/ZADACHI"));
     for (const QString &name : problems.entryList({QStringLiteral("*.txt")}, QDir::Files))
@@ -117,13 +120,14 @@ void ContentPackTest::everyFileAskedForIsThere()
     }
     missing.sort();
     QCOMPARE(missing, QStringList());
-    // 84 descriptions, the introduction, 38 pictures with their twins and
+    // 84 descriptions, the introduction, 38 pictures of the designed window
+    // and 43 drawn since, with their twins, and
     // the training problems, one file each (at least the first 18).
     const auto problems = QDir(QStringLiteral(ORVANTA_SOURCE_DIR "/content/ZADACHI"))
                               .entryList({QStringLiteral("*.txt")}, QDir::Files)
                               .size();
     QVERIFY(problems >= 18);
-    QCOMPARE(expectedFiles().size(), 84 + 1 + 2 * (37 + 1) + problems);
+    QCOMPARE(expectedFiles().size(), 84 + 1 + 2 * (37 + 1 + 43) + problems);
 }
 
 void ContentPackTest::nothingLeftOver()

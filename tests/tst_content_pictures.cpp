@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace picture_model;
@@ -60,6 +61,9 @@ private Q_SLOTS:
     void aModelStandsOnItsOwnInTheText();
     void wordsReadLinksAsTheIntroductionDoes_data();
     void wordsReadLinksAsTheIntroductionDoes();
+    void aModelThatKeepsItsFormulaSaysWhatChanged();
+    void marksAreChecked_data();
+    void marksAreChecked();
 };
 
 // Each illustration carries its model before and after in "# Было:" and
@@ -160,6 +164,9 @@ void ContentPicturesTest::aModelStandsOnItsOwnInTheText_data()
         << QStringLiteral("Было: П1 -> В1 -> П2.") << QStringLiteral("В1 -> П2") << false << QString();
     QTest::newRow("one of two links of a model") << QStringLiteral("Стало: П1 -> В2 -> В1, П2 -> В2 (двойной веполь).")
                                                  << QStringLiteral("П1 -> В2 -> В1") << false << QString();
+    QTest::newRow("followed by what it uses")
+        << QStringLiteral("Стало: П(маг) -> Ф -> В1 с использованием эффекта в Ф.")
+        << QStringLiteral("П(маг) -> Ф -> В1") << true << QString();
     QTest::newRow("a symbol inside prose")
         << QStringLiteral("Было: В1 в среде В3.") << QStringLiteral("В1") << false << QString();
 }
@@ -207,6 +214,13 @@ void ContentPicturesTest::wordsReadLinksAsTheIntroductionDoes_data()
     QTest::newRow("a question mark beside a linked В1")
         << QStringLiteral("node b 200 64 В_1\ntext left 214 69 ?\nnode p 260 38 П_2\nlink b -> p")
         << QStringLiteral("В1 создает поле П2; о В1 ничего не известно");
+    QTest::newRow("a mark says what changed")
+        << QStringLiteral("node f 200 38 П\nnode b 260 86 В_2\nlink f -> b\nmark b porous В_2 пористое")
+        << QStringLiteral("П действует на В2; В2 пористое");
+    QTest::newRow("a mark without words only draws")
+        << QStringLiteral("node f 200 38 П_1\nnode g 260 38 П_2\nnode b 230 86 В_2\nlink f -> b\nlink g -> b\n"
+                          "mark f pulses П_1 в такт с П_2\nmark g pauses")
+        << QStringLiteral("П1 действует на В2; П2 действует на В2; П1 в такт с П2");
 }
 
 void ContentPicturesTest::wordsReadLinksAsTheIntroductionDoes()
@@ -217,6 +231,56 @@ void ContentPicturesTest::wordsReadLinksAsTheIntroductionDoes()
                                           "arrow => 100 60 130 60\n%1\ntext 158 111 Подпись\n")
                                .arg(drawing);
     QCOMPARE(describe(scene::parse(source)), QStringLiteral("Заголовок. До: В1. После: %1. Подпись.").arg(after));
+}
+
+// Where «Было» and «Стало» have the same formula (2.2.4: a rigid tool made
+// hinged), the picture must still show the change inside the model, and a
+// screen reader must hear it: the words before and after differ.
+void ContentPicturesTest::aModelThatKeepsItsFormulaSaysWhatChanged()
+{
+    const QDir pictures(QStringLiteral(ORVANTA_SOURCE_DIR "/content/risunok"));
+    static const QRegularExpression sides(QStringLiteral(" До: (.*) После: (.*)\\. [^.]*\\.$"));
+    QStringList same;
+    int checked = 0;
+    for (const QString &name : pictures.entryList({QStringLiteral("*.scene")}, QDir::Files, QDir::Name)) {
+        const QString source = sourceText(pictures.filePath(name));
+        const Scene models = readScene(source);
+        if (models.wasLine.isEmpty() || models.wasLine != models.becameLine)
+            continue;
+        const auto m = sides.match(describe(scene::parse(source)));
+        if (!m.hasMatch() || m.captured(1) == m.captured(2))
+            same.append(name);
+        ++checked;
+    }
+    QVERIFY2(same.isEmpty(), qPrintable(QStringLiteral("before and after read alike: ") + same.join(u' ')));
+    QVERIFY(checked >= 6);
+}
+
+void ContentPicturesTest::marksAreChecked_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("an unknown style") << QStringLiteral("mark b dotted В_1 в точках")
+                                      << QStringLiteral("'dotted' is not a mark (hatched, porous, pieces, grains, "
+                                                        "liquid, striped, pulses, pauses, irregular, words)");
+    QTest::newRow("no such node") << QStringLiteral("mark c porous пористое")
+                                  << QStringLiteral("no node named 'c' before this line");
+    QTest::newRow("words without words") << QStringLiteral("mark b words")
+                                         << QStringLiteral("a 'words' mark needs its words");
+    QTest::newRow("marked twice") << QStringLiteral("mark b porous пористое\nmark b grains порошок")
+                                  << QStringLiteral("node 'b' is already marked");
+}
+
+void ContentPicturesTest::marksAreChecked()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, error);
+    try {
+        scene::parse(QStringLiteral("size 316 120\nnode b 30 60 В_1\n") + line);
+        QFAIL("the scene was read");
+    } catch (const scene::Error &e) {
+        QCOMPARE(QString::fromUtf8(e.what()), error);
+    }
 }
 
 QTEST_GUILESS_MAIN(ContentPicturesTest)

@@ -267,8 +267,15 @@ private Q_SLOTS:
                               QStringLiteral("risunok/1_1_1_3.jpg")}));
         QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("1.1.2."))),
                  QStringList{QStringLiteral("risunok/1_1_2_1.jpg")});
-        QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("1.1.4"))), QStringList{});
-        QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("2.4.10"))), QStringList{});
+        // Blank in the designed window, drawn since: by their own code.
+        QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("1.1.4"))),
+                 QStringList{QStringLiteral("risunok/1_1_4_1.jpg")});
+        QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("2.4.10"))),
+                 QStringList{QStringLiteral("risunok/2_4_10_1.jpg")});
+        QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("5.1.1.9"))),
+                 QStringList{QStringLiteral("risunok/5_1_1_9_1.jpg")});
+        QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("4.1.1"))), QStringList{});
+        QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("5.2.1"))), QStringList{});
         QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("3.1.1"))), QStringList{});
         QCOMPARE(entryOfCode(QStringLiteral("5.5.3")), 83);
         QCOMPARE(entryOfCode(QStringLiteral("5.1.1")), -1);

@@ -116,7 +116,25 @@ constexpr std::array<std::pair<const char *, const char *>, 7> SeveralIllustrati
     {"4_2_1", "2"},
 }};
 
+// One picture each, drawn for every standard of the blank list and of
+// class 5 whose model stands as a formula «Было: … Стало: …»; 4.1.x write
+// their models in words, and 5.1.1.6, 5.2.1 and 5.3.2 go on in words after it.
+constexpr std::array<const char *, 43> DrawnSince = {
+    "1_1_4",   "1_1_5",   "1_1_8",   "2_2_1",   "2_3_1",   "2_3_2",   "2_3_3",   "2_4_3", "2_4_4", "2_4_7", "2_4_10",
+    "2_4_11",  "2_4_12",  "4_2_4",   "4_3_1",   "4_3_3",   "4_4_1",   "4_4_4",   "4_4_5", "4_5_1", "4_5_2", "5_1_1_1",
+    "5_1_1_2", "5_1_1_3", "5_1_1_4", "5_1_1_5", "5_1_1_7", "5_1_1_8", "5_1_1_9", "5_1_2", "5_1_3", "5_1_4", "5_2_2",
+    "5_2_3",   "5_3_1",   "5_3_3",   "5_3_4",   "5_3_5",   "5_4_1",   "5_4_2",   "5_5_1", "5_5_2", "5_5_3",
+};
+
 } // namespace
+
+QStringList drawnSinceStandards()
+{
+    QStringList codes;
+    for (const char *code : DrawnSince)
+        codes.append(QLatin1String(code));
+    return codes;
+}
 
 QStringList catalogueEntries()
 {

@@ -18,4 +18,9 @@ QString noPictureFileName(int index);
 // have several, "1" for every other.
 QString illustrationCountOf(const QString &pictureBase);
 
+// The standards that the designed window shows blank (the table above stays
+// as it was designed) but that have pictures, named by their own code
+// ("2_4_10_1.jpg"): the reference of standards and its cards show them.
+QStringList drawnSinceStandards();
+
 } // namespace orvanta

@@ -91,12 +91,17 @@ QStringList illustrationFiles(int entry)
     const QString row = rows.at(entry);
     const QString stem = standardCodeOf(row.left(NumberWidth));
     // Classes 3 and 5, and the standards listed as having no picture, show
-    // the blank one.
-    if (row.startsWith(u'3') || row.startsWith(u'5'))
+    // the blank one in the designed window; those drawn since show theirs here.
+    const auto drawnSince = [&stem]() -> QStringList {
+        if (drawnSinceStandards().contains(stem))
+            return {contentPath(PictureFolder, stem + QStringLiteral("_1.jpg"))};
         return {};
+    };
+    if (row.startsWith(u'3') || row.startsWith(u'5'))
+        return drawnSince();
     for (int index = 1; index <= NoPictureFileCount; ++index) {
         if (noPictureFileName(index) == stem + QStringLiteral(".txt"))
-            return {};
+            return drawnSince();
     }
     const QString base = pictureBaseOf(row);
     const int count = illustrationCountOf(base).toInt();

@@ -104,6 +104,13 @@ QString model(const scene::Scene &scene, const std::set<std::size_t> &unknown,
     // harm is gone); standing on its own, it is the whole model.
     for (const QString &node : std::as_const(lone))
         parts << (parts.isEmpty() ? node : node + QStringLiteral(" ни с чем не связано"));
+    // A mark says what changed in an element the model's links alone do not show.
+    for (const scene::Item &item : scene.items) {
+        const auto *mark = std::get_if<scene::Mark>(&item.what);
+        if (mark && !mark->words.isEmpty()
+            && onThisSide(std::get<scene::Node>(scene.items[mark->node].what).centre.x()))
+            parts << spoken(mark->words);
+    }
     return parts.join(QStringLiteral("; "));
 }
 

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace {
 
@@ -21,7 +22,14 @@ constexpr double labelGap = 2.5;
 
 class Renderer {
 public:
-    Renderer(const Scene &scene, double scale) : m_scene(scene), m_scale(scale) {}
+    Renderer(const Scene &scene, double scale) : m_scene(scene), m_scale(scale)
+    {
+        for (const Item &item : m_scene.items) {
+            const auto *mark = std::get_if<Mark>(&item.what);
+            if (mark && framed(mark->style))
+                m_boxed.insert(mark->node);
+        }
+    }
 
     QImage run()
     {
@@ -109,12 +117,134 @@ private:
         return place(node.label, item.style, node.centre, Qt::AlignHCenter, true);
     }
 
-    QRectF nodeBox(std::size_t index) const
+    // The label's ink in logical pixels.
+    QRectF labelBox(std::size_t index) const
     {
         const Placed p = placeNode(m_scene.items[index]);
         const QRectF box = p.text.labelBox().translated(p.leftBaseline);
-        const QRectF logical(box.topLeft() / m_scale, box.bottomRight() / m_scale);
-        return logical.adjusted(-labelGap, -labelGap, labelGap, labelGap);
+        return QRectF(box.topLeft() / m_scale, box.bottomRight() / m_scale);
+    }
+
+    static bool framed(MarkStyle style)
+    {
+        return style != MarkStyle::Pulses && style != MarkStyle::Pauses && style != MarkStyle::Irregular
+            && style != MarkStyle::Words;
+    }
+
+    // The frame a mark draws around a label.
+    static QRectF markFrame(const QRectF &label) { return label.adjusted(-5, -4, 5, 4); }
+
+    // Links stop short of a label, or of the frame of its mark.
+    QRectF nodeBox(std::size_t index) const
+    {
+        const QRectF box = m_boxed.count(index) ? markFrame(labelBox(index)) : labelBox(index);
+        return box.adjusted(-labelGap, -labelGap, labelGap, labelGap);
+    }
+
+    // The mark of a changed element: a frame around its label whose pattern
+    // says what changed (hatched, porous, in pieces, grains, liquid, striped),
+    // or a train of pulses above it for a field given a rhythm.
+    void drawMark(QPainter &painter, const Item &item, const Mark &mark) const
+    {
+        const QRectF label = labelBox(mark.node);
+        const QColor colour = item.style.color;
+        QColor light = colour;
+        light.setAlphaF(0.55);
+        painter.save();
+        painter.setBrush(Qt::NoBrush);
+        if (mark.style == MarkStyle::Words) {
+            painter.restore();
+            return;
+        }
+        if (!framed(mark.style)) {
+            // Seven equal steps of a square wave: pulses on 2, 4, 6, pauses on
+            // 1, 3, 5, 7; irregular ones of unequal length and spacing.
+            static const double regular[] = {1, 1, 1, 1, 1, 1, 1};
+            static const double uneven[] = {0.4, 0.9, 2.1, 0.5, 0.3, 1.9, 0.9};
+            const double *steps = mark.style == MarkStyle::Irregular ? uneven : regular;
+            const bool highFirst = mark.style == MarkStyle::Pauses;
+            const double w = std::max(label.width() + 10, 30.0);
+            const double step = w / 7;
+            const double base = label.top() - 3, top = base - 6;
+            double x = label.center().x() - w / 2;
+            bool high = highFirst;
+            QPainterPath p;
+            p.moveTo(x, high ? top : base);
+            for (int i = 0; i < 7; ++i) {
+                if (i > 0)
+                    p.lineTo(x, high ? top : base);
+                x += steps[i] * step;
+                p.lineTo(x, high ? top : base);
+                high = !high;
+            }
+            painter.setPen(QPen(colour, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+            painter.drawPath(p);
+            painter.restore();
+            return;
+        }
+        const QRectF frame = markFrame(label);
+        QPainterPath ring;
+        ring.addRoundedRect(frame, 3, 3);
+        QPainterPath hole;
+        hole.addRect(label.adjusted(-1, -1, 1, 1));
+        painter.setClipPath(ring.subtracted(hole));
+        QPen pen(light, 0.8, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+        painter.setPen(pen);
+        switch (mark.style) {
+        case MarkStyle::Hatched:
+            for (double x = frame.left() - frame.height(); x < frame.right(); x += 3)
+                painter.drawLine(QPointF(x, frame.bottom()), QPointF(x + frame.height(), frame.top()));
+            break;
+        case MarkStyle::Striped:
+            pen.setWidthF(1.4);
+            painter.setPen(pen);
+            for (double x = frame.left() + 2; x < frame.right(); x += 3.5)
+                painter.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
+            break;
+        case MarkStyle::Liquid:
+            for (double y = frame.top() + 1.5; y < frame.bottom(); y += 3.2) {
+                QPainterPath wave;
+                wave.moveTo(frame.left(), y);
+                for (double x = frame.left(); x < frame.right(); x += 0.5)
+                    wave.lineTo(x, y + 1.1 * std::sin((x - frame.left()) * 0.9));
+                painter.drawPath(wave);
+            }
+            break;
+        case MarkStyle::Grains:
+        case MarkStyle::Porous: {
+            // Dots (grains) or small rings (pores) on a fixed grid, shifted on
+            // every other row.
+            const bool pores = mark.style == MarkStyle::Porous;
+            painter.setPen(pores ? QPen(colour, 0.7) : Qt::NoPen);
+            painter.setBrush(pores ? QBrush(Qt::NoBrush) : QBrush(colour));
+            const double r = pores ? 1.1 : 0.8;
+            int row = 0;
+            for (double y = frame.top() + 1.8; y < frame.bottom(); y += 3, ++row) {
+                for (double x = frame.left() + (row % 2 ? 3.2 : 1.7); x < frame.right(); x += 3)
+                    painter.drawEllipse(QPointF(x, y), r, r);
+            }
+            break;
+        }
+        case MarkStyle::Pieces:
+        case MarkStyle::Pulses:
+        case MarkStyle::Pauses:
+        case MarkStyle::Irregular:
+        case MarkStyle::Words:
+            break;
+        }
+        painter.setClipping(false);
+        painter.setBrush(Qt::NoBrush);
+        QPen outline(colour, 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+        if (mark.style == MarkStyle::Pieces)
+            outline.setDashPattern({4, 2.5});
+        painter.setPen(outline);
+        painter.drawRoundedRect(frame, 3, 3);
+        if (mark.style == MarkStyle::Pieces) {
+            // Cracks across the frame's corners.
+            painter.drawLine(QPointF(frame.left(), frame.top() + 4), QPointF(label.left() - 1, frame.top()));
+            painter.drawLine(QPointF(label.right() + 1, frame.bottom()), QPointF(frame.right(), frame.bottom() - 4));
+        }
+        painter.restore();
     }
 
     // Distance along the ray from a point inside the box to the box's border.
@@ -184,6 +314,8 @@ private:
             drawText(painter, p, item.style.color);
         } else if (const auto *l = std::get_if<Link>(&item.what)) {
             drawLinkItem(painter, item, *l);
+        } else if (const auto *m = std::get_if<Mark>(&item.what)) {
+            drawMark(painter, item, *m);
         } else if (const auto *a = std::get_if<Arrow>(&item.what)) {
             drawLink(painter, a->kind, a->points, item.style.color, item.style.width);
         } else if (const auto *s = std::get_if<Shape>(&item.what)) {
@@ -214,6 +346,7 @@ private:
 
     const Scene &m_scene;
     double m_scale;
+    std::set<std::size_t> m_boxed; // nodes framed by a mark
 };
 
 } // namespace

@@ -140,6 +140,8 @@ private:
             arrow();
         else if (m_command == u"triangle")
             triangle();
+        else if (m_command == u"mark")
+            mark();
         else if (m_command == u"ellipse" || m_command == u"rect" || m_command == u"polygon" || m_command == u"path")
             shape();
         else
@@ -357,6 +359,33 @@ private:
         if (s.reversed)
             std::reverse(a.points.begin(), a.points.end());
         add(a);
+    }
+
+    void mark()
+    {
+        static const QHash<QString, MarkStyle> styles = {
+            {QStringLiteral("hatched"), MarkStyle::Hatched},     {QStringLiteral("porous"), MarkStyle::Porous},
+            {QStringLiteral("pieces"), MarkStyle::Pieces},       {QStringLiteral("grains"), MarkStyle::Grains},
+            {QStringLiteral("liquid"), MarkStyle::Liquid},       {QStringLiteral("striped"), MarkStyle::Striped},
+            {QStringLiteral("pulses"), MarkStyle::Pulses},       {QStringLiteral("pauses"), MarkStyle::Pauses},
+            {QStringLiteral("irregular"), MarkStyle::Irregular}, {QStringLiteral("words"), MarkStyle::Words},
+        };
+        if (m_args.size() < 2)
+            fail(QStringLiteral("'mark' needs NODE STYLE [WORDS]"));
+        const auto style = styles.constFind(m_args[1]);
+        if (style == styles.constEnd())
+            fail(QStringLiteral("'%1' is not a mark (hatched, porous, pieces, grains, liquid, striped, pulses, "
+                                "pauses, irregular, words)")
+                     .arg(m_args[1]));
+        const std::size_t node = nodeIndex(m_args[0]);
+        for (const Item &item : m_scene.items) {
+            const auto *other = std::get_if<Mark>(&item.what);
+            if (other && other->node == node)
+                fail(QStringLiteral("node '%1' is already marked").arg(m_args[0]));
+        }
+        if (*style == MarkStyle::Words && m_args.size() < 3)
+            fail(QStringLiteral("a 'words' mark needs its words"));
+        add(Mark{node, *style, m_args.size() > 2 ? runs(m_args.mid(2).join(u' ')) : Runs()});
     }
 
     void triangle()

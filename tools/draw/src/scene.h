@@ -72,10 +72,22 @@ struct Shape {
     bool filled = false;
 };
 
+// What has changed in one element of a model, drawn around its label and read
+// out with the model: a porous tool, a field with a rhythm. Pulses, Pauses
+// (high where Pulses are low) and Irregular are drawn above the label, Words
+// draws nothing (the picture shows the change by a drawing of its own).
+enum class MarkStyle { Hatched, Porous, Pieces, Grains, Liquid, Striped, Pulses, Pauses, Irregular, Words };
+
+struct Mark {
+    std::size_t node = 0; // index of the node item in Scene::items
+    MarkStyle style = MarkStyle::Hatched;
+    Runs words; // empty: nothing to read (the words stand on another mark)
+};
+
 struct Item {
     int line = 0;
     Style style;
-    std::variant<Text, Node, Link, Arrow, Shape> what;
+    std::variant<Text, Node, Link, Arrow, Shape, Mark> what;
 };
 
 struct Scene {
