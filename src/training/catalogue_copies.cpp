@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvanta::training {
@@ -142,10 +143,9 @@ QList<Finding> catalogueCopies(const QList<Problem> &problems, const QList<Catal
                 if (example.standard != standard
                     || overlap(words, stems(example.text), weights, double(examples.size())) <= CopyThreshold)
                     continue;
-                findings.append(Finding{problem.file, 1,
-                                        QStringLiteral("повторяет пример %1 стандарта %2")
-                                            .arg(example.number)
-                                            .arg(example.standard)});
+                findings.append(Finding{
+                    problem.file, 1,
+                    QStringLiteral("повторяет пример %1 стандарта %2").arg(example.number).arg(example.standard)});
             }
         }
     }
