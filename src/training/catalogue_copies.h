@@ -25,9 +25,9 @@ QList<CatalogueExample> catalogueExamples(const QString &descriptionFolder);
 double exampleOverlap(const Problem &problem, const CatalogueExample &example,
                       const QList<CatalogueExample> &allExamples);
 
-// An overlap above this repeats the example: the copies once shipped share
-// at least 0.43 of their words with their example, every other problem at
-// most 0.40.
+// An overlap above this repeats the example: the seven copies the bank once
+// held share at least 0.428 with their example, every other problem at most
+// 0.394 (problem 1 with the bimetal strip of 3.1.3).
 inline constexpr double CopyThreshold = 0.415;
 
 // A fault «повторяет пример N стандарта X.Y.Z» for each problem that repeats
