@@ -15,12 +15,14 @@
 #include "reference/reference_pack.h"
 #include "toolkit/application.h"
 #include "training/attempt.h"
+#include "training/catalogue_copies.h"
 #include "training/model_drill.h"
 #include "training/model_step.h"
 #include "training/problem_set.h"
 #include "training/results.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +40,8 @@
 
 using namespace orvanta;
 using namespace orvanta::training;
+
+Q_DECLARE_METATYPE(orvanta::training::Problem)
 
 namespace {
 
@@ -1075,6 +1079,48 @@ private Q_SLOTS:
         QCOMPARE(unread->isVisibleTo(&trainer), faulty);
         if (faulty)
             QVERIFY2(unread->text().contains(QStringLiteral("02.txt:5:")), qPrintable(unread->text()));
+    }
+
+    // A problem that repeats an example of a standard its solution names
+    // is refused at its title line; a problem of the bank, with its own
+    // object and technique, is accepted.
+    void catalogueCopiesAreRefused_data()
+    {
+        QTest::addColumn<Problem>("problem");
+        QTest::addColumn<QStringList>("faults");
+        Problem copy;
+        copy.file = QStringLiteral("13.txt");
+        copy.title = QStringLiteral("Сортировка лома цветных металлов");
+        copy.condition = QStringLiteral(
+            "Куски магниевых, алюминиевых, цинковых и медных сплавов из лома нужно разделить по плотности на "
+            "несколько фракций. Сейчас это делают на отсадочной машине в пульсирующем потоке воды. Разделение по "
+            "плотности и вода как рабочая среда должны остаться; в куски ничего ввести нельзя.");
+        copy.solution = QStringLiteral(
+            "Стандарт 2.4.6: ферромагнитные частицы вводят во внешнюю среду. В воду вводят частицы магнетита, "
+            "покрытые поверхностно-активным веществом, — получается магнитная жидкость. Ее помещают в неоднородное "
+            "магнитное поле, и она выталкивает немагнитные куски вверх; кажущаяся плотность среды растет с током. "
+            "Было: П(мех) -> В3 (вода) - -> В1 (куски). Стало: П(маг) -> В3(Ф) (магнитная жидкость) -> В1 (куски "
+            "всплывают или тонут). Это магнитогидростатическая сепарация.");
+        QTest::newRow("ferrofluid sorting of scrap, example 1 of 2.4.6")
+            << copy << QStringList{QStringLiteral("13.txt:1: повторяет пример 1 стандарта 2.4.6")};
+        const QString shipped = QStringLiteral(ORVANTA_CONTENT_DIR "/ZADACHI/12.txt");
+        QFile file(shipped);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const ProblemRead read = readProblem(file.readAll(), QStringLiteral("12.txt"));
+        QVERIFY(read.ok());
+        QTest::newRow("problem 12 of the bank") << read.problem << QStringList();
+    }
+
+    void catalogueCopiesAreRefused()
+    {
+        QFETCH(Problem, problem);
+        QFETCH(QStringList, faults);
+        const QList<CatalogueExample> examples = catalogueExamples(QStringLiteral(ORVANTA_CONTENT_DIR "/STANDART"));
+        QVERIFY(examples.size() > 150);
+        QStringList found;
+        for (const Finding &finding : catalogueCopies({problem}, examples))
+            found.append(finding.toString());
+        QCOMPARE(found, faults);
     }
 };
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the introduction with the training problems at its end, from the
 // introduction's own text and the problem files, all in UTF-8: the problems
-// have one source. A problem file with a fault stops the build with it.
+// have one source. A problem file with a fault stops the build with it, and
+// so does a problem that repeats an example of a standard its solution names,
+// when the folder of the descriptions is given.
+#include "training/catalogue_copies.h"
 #include "training/introduction.h"
 #include "training/problem_set.h"
 
@@ -12,8 +15,8 @@
 
 int main(int argc, char *argv[])
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s INTRODUCTION.txt PROBLEM_FOLDER OUTPUT.txt\n", argv[0]);
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: %s INTRODUCTION.txt PROBLEM_FOLDER OUTPUT.txt [DESCRIPTION_FOLDER]\n", argv[0]);
         return 2;
     }
     QFile introduction(QString::fromLocal8Bit(argv[1]));
@@ -27,7 +30,15 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s: not valid UTF-8\n", argv[1]);
         return 1;
     }
-    const orvanta::training::ProblemSet set = orvanta::training::readProblemSet(QString::fromLocal8Bit(argv[2]));
+    orvanta::training::ProblemSet set = orvanta::training::readProblemSet(QString::fromLocal8Bit(argv[2]));
+    if (argc == 5) {
+        const auto examples = orvanta::training::catalogueExamples(QString::fromLocal8Bit(argv[4]));
+        if (examples.isEmpty()) {
+            std::fprintf(stderr, "%s: no examples of standards\n", argv[4]);
+            return 1;
+        }
+        set.findings += orvanta::training::catalogueCopies(set.problems, examples);
+    }
     for (const orvanta::training::Finding &finding : set.findings)
         std::fprintf(stderr, "%s/%s\n", argv[2], finding.toString().toUtf8().constData());
     if (!set.findings.isEmpty())
