@@ -7,6 +7,7 @@
 #include "gui/model_canvas.h"
 #include "gui/model_window.h"
 #include "gui/reference_window.h"
+#include "gui/walk_window.h"
 #include "questionnaire/question_texts.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace orvanta;
 
@@ -56,6 +58,25 @@ private Q_SLOTS:
         for (const QLabel *label : window->findChildren<QLabel *>())
             shown = shown || label->text() == differs;
         QVERIFY(shown);
+
+        // The walk window notes it under the step; a model that agrees
+        // takes the note away.
+        const auto notes = [&] {
+            QStringList found;
+            auto *tree = companions.walkWindow()->findChild<QTreeWidget *>();
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                if ((*it)->text(0).startsWith(QStringLiteral("По модели: ")))
+                    found << (*it)->text(0);
+            }
+            return found;
+        };
+        companions.walkWindowAction()->trigger();
+        QCOMPARE(notes(),
+                 QStringList{QStringLiteral("По модели: Ответ «Нет» расходится с моделью: В модели поле "
+                                            "П(мех) действует через В2 на В1: веполь полный.")});
+        window->beforeEdit()->setText(QStringLiteral("В1, В2 ~> В1"));
+        QCOMPARE(notes(), QStringList());
+        window->beforeEdit()->setText(QStringLiteral("П(мех) -> В2 (губки) -> В1 (деталь), В2 ~> В1"));
 
         // The best fitting standard opens in the reference.
         window->suggestionList()->setCurrentRow(0);

@@ -219,6 +219,10 @@ void Companions::openWalkWindow()
         walkWindow_->addWindowActions(keysFor(*walkWindow_));
         walkWindow_->setNotes(notes_);
         walkWindow_->replay = [this](const QList<bool> &answers) { replay(answers); };
+        walkWindow_->modelNote = [this](int question, bool yes) {
+            const std::optional<model::Model> model = modelDesk_.before();
+            return model ? model::disagreement(model::factsOf(*model), question, yes) : QString();
+        };
         walkWindow_->open = [this](const QList<bool> &answers, const QString &entry) {
             if (!answers.isEmpty())
                 replay(answers);
@@ -316,7 +320,11 @@ void Companions::openModelWindow()
             if (entry >= 0 && form_.view().atRecommendation())
                 form_.chooseEntry(catalogueEntries().at(entry));
         };
-        connect(modelWindow_, &ModelWindow::modelChanged, this, &Companions::update);
+        connect(modelWindow_, &ModelWindow::modelChanged, this, [this] {
+            update();
+            if (walkWindow_)
+                walkWindow_->modelChanged();
+        });
         placeBeside(*modelWindow_, *form_.widget());
     }
     update();

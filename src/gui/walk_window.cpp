@@ -268,6 +268,15 @@ void WalkWindow::rebuild()
             row->setData(0, StepRole, step);
             if (current)
                 last = row;
+            const QString note
+                = current && modelNote ? modelNote(walk.steps[step].asked.question, walk.steps[step].yes) : QString();
+            if (!note.isEmpty()) {
+                auto *differs = new QTreeWidgetItem(row);
+                differs->setText(0, QStringLiteral("По модели: ") + note);
+                differs->setData(0, WalkRole, index);
+                differs->setData(0, StepRole, step);
+                row->setExpanded(true);
+            }
         }
         if (current && walk.recommendation.isEmpty()) {
             const std::optional<WalkPoint> now = followAnswers(walk.answers());

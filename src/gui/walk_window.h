@@ -40,6 +40,11 @@ public:
     // choose this catalogue row (after replaying the walk it belongs to).
     std::function<void(const QList<bool> &answers)> replay;
     std::function<void(const QList<bool> &answers, const QString &entry)> open;
+    // Where an answer of the current walk differs from the student's model
+    // (the question's entry and the answer in; empty when they agree).
+    std::function<QString(int question, bool yes)> modelNote;
+    // The student's model changed: its notes are written again.
+    void modelChanged() { rebuild(); }
 
     // For tests: the tree, and the action for the selected row.
     QTreeWidget *tree() const { return tree_; }
