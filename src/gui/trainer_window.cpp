@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
@@ -92,7 +93,7 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
       startButton_(new QPushButton(QStringLiteral("Решать"))),
       forget_(new QPushButton(QStringLiteral("Забыть результаты…"))), page_(new QTextBrowser), modelRow_(new QWidget),
       modelEdit_(new QLineEdit), checkModel_(enterButton(QStringLiteral("Проверить модель"))),
-      withoutModel_(enterButton(QStringLiteral("Без &модели"))),
+      withoutModel_(enterButton(QStringLiteral("Без модели"))),
       stepBack_(new QPushButton(QStringLiteral("Шаг назад"))),
       goOn_(new QPushButton(QStringLiteral("Продолжить по своему ответу"))),
       standardsLabel_(new QLabel(QStringLiteral("Стандарты рекомендации:"))), standards_(new QListWidget),
@@ -213,6 +214,14 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
     connect(modelEdit_, &QLineEdit::returnPressed, this, &TrainerWindow::checkModel);
     connect(checkModel_, &QPushButton::clicked, this, &TrainerWindow::checkModel);
     connect(withoutModel_, &QPushButton::clicked, this, &TrainerWindow::skipModel);
+    // Alt+M, whatever the keyboard's layout: a mnemonic of a Russian caption
+    // answers only to the Russian letter.
+    withoutModel_->setToolTip(QStringLiteral("Alt+M"));
+    auto *skipKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_M), this);
+    connect(skipKey, &QShortcut::activated, this, [this] {
+        if (withoutModel_->isVisible() && withoutModel_->isEnabled())
+            withoutModel_->click();
+    });
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 1)
             loadDrill();

@@ -340,8 +340,12 @@ def trainer(window, shots, prefix):
         capture_output=True, text=True).stdout.split(), timeout=30)
     check(bool(found), "Ctrl+T opens the trainer")
     time.sleep(1.0)
-    # Enter starts the first problem; the keyboard goes back to «Да».
+    # Enter starts the first problem, which asks for its model first;
+    # Alt+M goes on without it, and the keyboard goes back to «Да».
     window.desktop.run("xdotool", "key", "Return")
+    time.sleep(1.5)
+    window.desktop.screenshot(os.path.join(shots, "windows-trainer-model.png"))
+    window.desktop.run("xdotool", "key", "alt+m")
     time.sleep(1.5)
     window.keys("space")
     window.keys("Tab", "space")
