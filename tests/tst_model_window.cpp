@@ -110,6 +110,26 @@ private Q_SLOTS:
             QStringLiteral("есть в рекомендации")));
     }
 
+    // On the smallest screen students have, the window fits beside the
+    // designed one at its least usable size.
+    void fitsBesideTheMainWindow()
+    {
+        TForm12 form;
+        Companions companions(form);
+        companions.modelAction()->trigger();
+        const QSize least = companions.modelWindow()->minimumSizeHint();
+        const QRect main(0, 0, form.widget()->width(), form.widget()->height());
+        const QRect screen(0, 0, 1366, 768);
+        const QRect place = besideRect(main, screen, QSize(760, 640), least.width());
+        QVERIFY2(!place.intersects(main),
+                 qPrintable(QStringLiteral("least %1x%2, main %3x%4")
+                                .arg(least.width())
+                                .arg(least.height())
+                                .arg(main.width())
+                                .arg(main.height())));
+        QVERIFY(least.height() <= 700);
+    }
+
     void errorPlacedAndBuilderWritesTheLine()
     {
         TForm12 form;
