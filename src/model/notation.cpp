@@ -151,7 +151,9 @@ private:
             ++e.primes;
             ++i_;
         }
-        e.id = QString(e.letter) + (e.number ? QString::number(e.number) : QString()) + QString(e.primes, u'\'');
+        // В always has its number, even В0; Ф may stand without one.
+        const bool numbered = e.letter == u'В' || e.number != 0;
+        e.id = QString(e.letter) + (numbered ? QString::number(e.number) : QString()) + QString(e.primes, u'\'');
         if (at(i_) == u'(') {
             const qsizetype open = i_++;
             for (;;) {
