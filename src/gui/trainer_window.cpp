@@ -3,12 +3,12 @@
 
 #include "catalogue/named_entries.h"
 #include "gui/dialogs.h"
+#include "gui/spoken_notice.h"
 #include "gui/walk_record.h"
 #include "questionnaire/question_tree.h"
 #include "reference/reference_pack.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -30,35 +30,6 @@
 namespace orvanta {
 
 namespace {
-
-// A line that a screen reader speaks when it appears, wherever the focus
-// is: the trainer's mark after each answer reaches a student whose
-// keyboard is in the main window.
-class Notice : public QLabel {
-    Q_OBJECT
-
-public:
-    using QLabel::QLabel;
-};
-
-class NoticeAccessible : public QAccessibleWidget {
-public:
-    explicit NoticeAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return static_cast<const QLabel *>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface *noticeAccessible(const QString &key, QObject *object)
-{
-    if (key == QLatin1String(Notice::staticMetaObject.className()) && object->isWidgetType())
-        return new NoticeAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
 
 QString quotedAnswer(bool yes) { return QStringLiteral("«%1»").arg(answerWord(yes)); }
 
@@ -98,13 +69,8 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
       standardsLabel_(new QLabel(QStringLiteral("Стандарты рекомендации:"))), standards_(new QListWidget),
       drillSplitter_(new QSplitter), drillList_(new QListWidget), drillPage_(new QTextBrowser),
       drillBefore_(new QLineEdit), drillAfter_(new QLineEdit), drillCheck_(enterButton(QStringLiteral("Проверить"))),
-      drillNext_(enterButton(QStringLiteral("Следующий пример"))), notice_(new Notice)
+      drillNext_(enterButton(QStringLiteral("Следующий пример"))), notice_(new SpokenNotice)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(noticeAccessible);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
 
     setWindowTitle(QStringLiteral("Тренажёр — Орванта"));
     auto *listLabel = new QLabel(QStringLiteral("&Задачи:"));
@@ -526,11 +492,8 @@ void TrainerWindow::render()
 
 void TrainerWindow::announce(const QString &text)
 {
-    notice_->setText(text);
     notice_->setToolTip(text);
-    // Shown again, so that a screen reader speaks it anew.
-    notice_->hide();
-    notice_->show();
+    notice_->announce(text);
 }
 
 void TrainerWindow::refreshResults()
@@ -754,5 +717,3 @@ void TrainerWindow::refreshDrillScores()
 }
 
 } // namespace orvanta
-
-#include "trainer_window.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gui/spoken_notice.h"
 #include "training/attempt.h"
 #include "training/model_drill.h"
 #include "training/model_step.h"
@@ -137,7 +138,7 @@ private:
     QPushButton *drillCheck_;
     QPushButton *drillNext_;
 
-    QLabel *notice_;
+    SpokenNotice *notice_;
 };
 
 } // namespace orvanta
