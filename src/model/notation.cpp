@@ -320,7 +320,11 @@ private:
     void segments()
     {
         bool joined = false; // the segment follows «и»
-        std::optional<std::pair<int, LinkKind>> lastArrow; // the last link's start and kind
+        // The last link's start and kind; lastFrom < 0 when there is none.
+        // (Plain values: MinGW's g++ -O3 takes the optional's payload for
+        // uninitialised.)
+        int lastFrom = -1;
+        LinkKind lastKind = LinkKind::Acts;
         for (;;) {
             blanks();
             if (atEnd())
@@ -346,7 +350,7 @@ private:
                 remark(QStringLiteral("ожидалось вещество (В1, В2, Ф…) или поле (П, П(мех)…), а стоит «%1»")
                            .arg(s_.mid(start, end - start)));
                 joined = false;
-                lastArrow.reset();
+                lastFrom = -1;
                 continue;
             }
             int from = element();
@@ -364,16 +368,17 @@ private:
                          QStringLiteral("после «%1» нужно вещество или поле").arg(linkSign(arrow->first)));
                 const int to = element();
                 link(from, to, arrow->first);
-                lastArrow = std::pair{from, arrow->first};
+                lastFrom = from;
+                lastKind = arrow->first;
                 from = to;
                 chained = true;
             }
             // «П(т) -> В1 и В2»: the link goes to both.
             if (!chained) {
-                if (joined && lastArrow)
-                    link(lastArrow->first, from, lastArrow->second);
+                if (joined && lastFrom >= 0)
+                    link(lastFrom, from, lastKind);
                 else
-                    lastArrow.reset();
+                    lastFrom = -1;
             }
             joined = false;
             blanks();
