@@ -121,13 +121,13 @@ void ContentPackTest::everyFileAskedForIsThere()
     missing.sort();
     QCOMPARE(missing, QStringList());
     // 84 descriptions, the introduction, 38 pictures of the designed window
-    // and 43 drawn since, with their twins, and
+    // and 46 drawn since, with their twins, and
     // the training problems, one file each (at least the first 18).
     const auto problems = QDir(QStringLiteral(ORVANTA_SOURCE_DIR "/content/ZADACHI"))
                               .entryList({QStringLiteral("*.txt")}, QDir::Files)
                               .size();
     QVERIFY(problems >= 18);
-    QCOMPARE(expectedFiles().size(), 84 + 1 + 2 * (37 + 1 + 43) + problems);
+    QCOMPARE(expectedFiles().size(), 84 + 1 + 2 * (37 + 1 + 46) + problems);
 }
 
 void ContentPackTest::nothingLeftOver()
