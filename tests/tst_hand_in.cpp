@@ -480,11 +480,15 @@ void HandInTest::openFromTheCommandLine()
     QCOMPARE(s.companions.record().earlier().constLast().answers(), QList<bool>{true});
     QCOMPARE(window->tree()->topLevelItemCount(), 1);
 
-    // Ctrl+O: the open dialog, in the folder of saves.
-    script.setNextOpenPath(handedIn);
+    // Ctrl+O: the open dialog, in the folder of saves, lists the walks
+    // saved under either suffix; one saved as .orvanta opens as well.
+    const QString own = dir.filePath(QStringLiteral("Иванова.orvanta"));
+    QVERIFY(QFile::copy(handedIn, own));
+    script.setNextOpenPath(own);
     s.companions.openAction()->trigger();
     QCOMPARE(script.openDialogs.size(), 1);
     QCOMPARE(script.openDialogs[0].folder, saveFolder());
+    QCOMPARE(script.openDialogs[0].filters.value(0), QStringLiteral("Ход решения (*.orvanta *.txt)"));
     QTRY_VERIFY(qobject_cast<WalkWindow *>(QApplication::activeWindow()) != window);
     QCOMPARE(script.messages.size(), 2);
     QCOMPARE(s.reports, QStringList());
