@@ -3,7 +3,9 @@
 // PDF and the copy; the text file read back; broken and foreign files
 // refused with a message; a hand-in opened from the command line.
 #include "app/form12.h"
+#include "app/start_up.h"
 #include "catalogue/catalogue_entries.h"
+#include "catalogue/content_paths.h"
 #include "catalogue/named_entries.h"
 #include "fixtures.h"
 #include "gui/companions.h"
@@ -26,6 +28,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,6 +130,8 @@ private Q_SLOTS:
     void studentAskedOnce_data();
     void studentAskedOnce();
     void openFromTheCommandLine();
+    void startedByADoubleClick_data();
+    void startedByADoubleClick();
 };
 
 // The layout a person reads: every field on its line, in order, a
@@ -492,6 +497,50 @@ void HandInTest::openFromTheCommandLine()
     QTRY_VERIFY(qobject_cast<WalkWindow *>(QApplication::activeWindow()) != window);
     QCOMPARE(script.messages.size(), 2);
     QCOMPARE(s.reports, QStringList());
+}
+
+void HandInTest::startedByADoubleClick_data()
+{
+    QTest::addColumn<QStringList>("contentIn"); // "started", "program"
+    QTest::addColumn<QString>("runsIn");
+    QTest::addColumn<bool>("wholePaths");
+
+    QTest::newRow("content beside the program only") << QStringList{"program"} << "program" << true;
+    QTest::newRow("content in the folder started in") << QStringList{"started"} << "started" << false;
+    QTest::newRow("content in both") << QStringList{"started", "program"} << "started" << false;
+    QTest::newRow("content nowhere") << QStringList() << "started" << false;
+}
+
+// A double click on a saved walk starts the program in the walk's folder (or
+// Explorer's own), away from its content: it changes into its own folder,
+// where the content is, and the walk named relative to where it was started
+// is still found. Started where the content is, nothing changes.
+void HandInTest::startedByADoubleClick()
+{
+    QFETCH(QStringList, contentIn);
+    QFETCH(QString, runsIn);
+    QFETCH(bool, wholePaths);
+    const QString before = QDir::currentPath();
+    const auto back = qScopeGuard([&before] { QDir::setCurrent(before); });
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    for (const QString &folder : {QStringLiteral("started"), QStringLiteral("program")}) {
+        QVERIFY(root.mkpath(folder));
+        if (contentIn.contains(folder))
+            QVERIFY(root.mkpath(folder + u'/' + TextFolder));
+    }
+    const QString started = QFileInfo(root.filePath(QStringLiteral("started"))).canonicalFilePath();
+    QVERIFY(QDir::setCurrent(started));
+    const QString elsewhere = root.filePath(QStringLiteral("Иванова.orvanta"));
+    const QStringList arguments{QStringLiteral("--style=fusion"), QStringLiteral("Петров.orvanta"),
+                                QStringLiteral("сдано/ход.txt"), elsewhere};
+
+    const QStringList result = enterContentFolder(arguments, root.filePath(QStringLiteral("program")));
+
+    QCOMPARE(QDir::currentPath(), QFileInfo(root.filePath(runsIn)).canonicalFilePath());
+    const QStringList whole{arguments[0], started + QStringLiteral("/Петров.orvanta"),
+                            started + QStringLiteral("/сдано/ход.txt"), elsewhere};
+    QCOMPARE(result, wholePaths ? whole : arguments);
 }
 
 QTEST_MAIN(HandInTest)
