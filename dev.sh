@@ -10,7 +10,8 @@ cd "$(dirname "$0")"
 build_packages="cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libjpeg-dev graphviz fonts-dejavu-core fonts-wine
   fonts-liberation2"
 test_packages="xvfb xauth xdotool x11-utils wmctrl openbox imagemagick dbus at-spi2-core python3-pyatspi
-  desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev clang-format lintian
+  desktop-file-utils appstream shared-mime-info libxml2-utils libglib2.0-bin libfile-mimeinfo-perl xdg-utils
+  dpkg-dev file clang libclang-rt-14-dev clang-format lintian
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-speechd locales poppler-utils"
 windows_packages="g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nasm nsis python3 xz-utils ghostscript"
 

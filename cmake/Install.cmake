@@ -38,6 +38,11 @@ set(orvanta_desktop_file ${PROJECT_SOURCE_DIR}/data/${ORVANTA_APP_ID}.desktop)
 set(orvanta_metainfo_file ${PROJECT_SOURCE_DIR}/data/${ORVANTA_APP_ID}.metainfo.xml)
 install(FILES ${orvanta_desktop_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${orvanta_metainfo_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The saved walk's file type, so that a double click opens it here. The
+# desktop's own package (shared-mime-info) rebuilds its database when a
+# package puts a file in mime/packages: the .deb needs no script for it.
+set(orvanta_mime_file ${PROJECT_SOURCE_DIR}/data/${ORVANTA_APP_ID}.mime.xml)
+install(FILES ${orvanta_mime_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${ORVANTA_APP_ID}.xml)
 foreach(size IN LISTS ORVANTA_ICON_SIZES)
   install(FILES ${ORVANTA_ART_DIR}/hicolor-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
@@ -80,6 +85,10 @@ endfunction()
 
 orvanta_tool_test(desktop_file_valid desktop-file-validate desktop-file-utils ${orvanta_desktop_file})
 orvanta_tool_test(metainfo_valid appstreamcli appstream validate --no-net ${orvanta_metainfo_file})
+add_test(NAME mime_type
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/desktop/mime_test.sh
+          ${orvanta_mime_file} ${orvanta_desktop_file} ${PROJECT_SOURCE_DIR}/tests/desktop/saved-walk.orvanta)
+set_tests_properties(mime_type PROPERTIES SKIP_RETURN_CODE 77 LABELS desktop)
 
 string(REPLACE ";" " " orvanta_icon_size_words "${ORVANTA_ICON_SIZES}")
 add_test(NAME install_tree
@@ -87,7 +96,8 @@ add_test(NAME install_tree
           ${CMAKE_BINARY_DIR} ${CMAKE_COMMAND} ${ORVANTA_APP_ID}
           ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_LIBEXECDIR} ${CMAKE_INSTALL_DATADIR}
           "${orvanta_icon_size_words}"
-          ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
+          ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}
+          ${PROJECT_SOURCE_DIR}/tests/desktop/saved-walk.orvanta)
 set_tests_properties(install_tree PROPERTIES LABELS desktop)
 
 # Installs the package into the running system: root only, run on its own

@@ -58,12 +58,13 @@ int main(int argc, char *argv[])
         return checkProblems(argc >= 3 ? argv[2] : nullptr);
     QApplication application(argc, argv);
     orvanta::prepareApplication();
+    // `orvanta FILE`: a hand-in opened beside the window once it is shown.
+    const QStringList files
+        = orvanta::enterContentFolder(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath());
     orvanta::loadQtTranslations();
     orvanta::TForm12 Form12;
     // The context menu, the status line and the windows beside the form.
     orvanta::Companions companions(Form12);
-    // `orvanta FILE`: a hand-in opened beside the window once it is shown.
-    const QStringList files = QCoreApplication::arguments().mid(1);
     if (!files.isEmpty())
         QTimer::singleShot(0, &companions, [&companions, files] { companions.openFiles(files); });
     return tk::Application().Run(Form12);

@@ -3,7 +3,9 @@
 // PDF and the copy; the text file read back; broken and foreign files
 // refused with a message; a hand-in opened from the command line.
 #include "app/form12.h"
+#include "app/start_up.h"
 #include "catalogue/catalogue_entries.h"
+#include "catalogue/content_paths.h"
 #include "catalogue/named_entries.h"
 #include "fixtures.h"
 #include "gui/companions.h"
@@ -26,6 +28,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,6 +130,8 @@ private Q_SLOTS:
     void studentAskedOnce_data();
     void studentAskedOnce();
     void openFromTheCommandLine();
+    void startedByADoubleClick_data();
+    void startedByADoubleClick();
 };
 
 // The layout a person reads: every field on its line, in order, a
@@ -480,14 +485,62 @@ void HandInTest::openFromTheCommandLine()
     QCOMPARE(s.companions.record().earlier().constLast().answers(), QList<bool>{true});
     QCOMPARE(window->tree()->topLevelItemCount(), 1);
 
-    // Ctrl+O: the open dialog, in the folder of saves.
-    script.setNextOpenPath(handedIn);
+    // Ctrl+O: the open dialog, in the folder of saves, lists the walks
+    // saved under either suffix; one saved as .orvanta opens as well.
+    const QString own = dir.filePath(QStringLiteral("Иванова.orvanta"));
+    QVERIFY(QFile::copy(handedIn, own));
+    script.setNextOpenPath(own);
     s.companions.openAction()->trigger();
     QCOMPARE(script.openDialogs.size(), 1);
     QCOMPARE(script.openDialogs[0].folder, saveFolder());
+    QCOMPARE(script.openDialogs[0].filters.value(0), QStringLiteral("Ход решения (*.orvanta *.txt)"));
     QTRY_VERIFY(qobject_cast<WalkWindow *>(QApplication::activeWindow()) != window);
     QCOMPARE(script.messages.size(), 2);
     QCOMPARE(s.reports, QStringList());
+}
+
+void HandInTest::startedByADoubleClick_data()
+{
+    QTest::addColumn<QStringList>("contentIn"); // "started", "program"
+    QTest::addColumn<QString>("runsIn");
+    QTest::addColumn<bool>("wholePaths");
+
+    QTest::newRow("content beside the program only") << QStringList{"program"} << "program" << true;
+    QTest::newRow("content in the folder started in") << QStringList{"started"} << "started" << false;
+    QTest::newRow("content in both") << QStringList{"started", "program"} << "started" << false;
+    QTest::newRow("content nowhere") << QStringList() << "started" << false;
+}
+
+// A double click on a saved walk starts the program in the walk's folder (or
+// Explorer's own), away from its content: it changes into its own folder,
+// where the content is, and the walk named relative to where it was started
+// is still found. Started where the content is, nothing changes.
+void HandInTest::startedByADoubleClick()
+{
+    QFETCH(QStringList, contentIn);
+    QFETCH(QString, runsIn);
+    QFETCH(bool, wholePaths);
+    const QString before = QDir::currentPath();
+    const auto back = qScopeGuard([&before] { QDir::setCurrent(before); });
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    for (const QString &folder : {QStringLiteral("started"), QStringLiteral("program")}) {
+        QVERIFY(root.mkpath(folder));
+        if (contentIn.contains(folder))
+            QVERIFY(root.mkpath(folder + u'/' + TextFolder));
+    }
+    const QString started = QFileInfo(root.filePath(QStringLiteral("started"))).canonicalFilePath();
+    QVERIFY(QDir::setCurrent(started));
+    const QString elsewhere = root.filePath(QStringLiteral("Иванова.orvanta"));
+    const QStringList arguments{QStringLiteral("--style=fusion"), QStringLiteral("Петров.orvanta"),
+                                QStringLiteral("сдано/ход.txt"), elsewhere};
+
+    const QStringList result = enterContentFolder(arguments, root.filePath(QStringLiteral("program")));
+
+    QCOMPARE(QDir::currentPath(), QFileInfo(root.filePath(runsIn)).canonicalFilePath());
+    const QStringList whole{arguments[0], started + QStringLiteral("/Петров.orvanta"),
+                            started + QStringLiteral("/сдано/ход.txt"), elsewhere};
+    QCOMPARE(result, wholePaths ? whole : arguments);
 }
 
 QTEST_MAIN(HandInTest)

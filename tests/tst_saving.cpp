@@ -146,7 +146,7 @@ void SavingTest::init()
 void SavingTest::walkSavedWhereAsked_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("filter"); // 0 text, 1 PDF
+    QTest::addColumn<int>("filter"); // 0 text, 1 .orvanta, 2 PDF
     QTest::addColumn<QString>("existing"); // a file there before, holding Before
     QTest::addColumn<int>("answer"); // to «Заменить?», if asked
     QTest::addColumn<QString>("saved"); // the file written; none: nothing
@@ -155,12 +155,14 @@ void SavingTest::walkSavedWhereAsked_data()
     const int yes = QMessageBox::Yes, no = QMessageBox::No;
     QTest::newRow("the name typed whole") << "ход.txt" << 0 << "" << yes << "ход.txt" << false;
     QTest::newRow("no suffix: the text filter's") << "ход" << 0 << "" << yes << "ход.txt" << false;
-    QTest::newRow("no suffix: the PDF filter's") << "ход" << 1 << "" << yes << "ход.pdf" << true;
+    QTest::newRow("no suffix: the program's own filter's") << "ход" << 1 << "" << yes << "ход.orvanta" << false;
+    QTest::newRow("no suffix: the PDF filter's") << "ход" << 2 << "" << yes << "ход.pdf" << true;
     QTest::newRow("the name's suffix before the filter's") << "ход.pdf" << 0 << "" << yes << "ход.pdf" << true;
-    QTest::newRow("a dot that is no suffix") << "ход.v2" << 1 << "" << yes << "ход.v2.pdf" << true;
+    QTest::newRow("the program's own suffix typed") << "ход.ORVANTA" << 2 << "" << yes << "ход.ORVANTA" << false;
+    QTest::newRow("a dot that is no suffix") << "ход.v2" << 2 << "" << yes << "ход.v2.pdf" << true;
     QTest::newRow("in a folder with a dot") << "my.docs/ход" << 0 << "" << yes << "my.docs/ход.txt" << false;
     QTest::newRow("beside a file of that name, kept") << "ход" << 0 << "ход.txt" << no << "" << false;
-    QTest::newRow("beside a file of that name, replaced") << "ход" << 1 << "ход.pdf" << yes << "ход.pdf" << true;
+    QTest::newRow("beside a file of that name, replaced") << "ход" << 2 << "ход.pdf" << yes << "ход.pdf" << true;
     QTest::newRow("a file of the name typed, kept") << "ход.txt" << 0 << "ход.txt" << no << "" << false;
     QTest::newRow("cancelled") << "" << 0 << "" << yes << "" << false;
 }
@@ -193,7 +195,8 @@ void SavingTest::walkSavedWhereAsked()
     QCOMPARE(script.saveDialogs.first().folder, documents_);
     QCOMPARE(script.saveDialogs.first().name, QStringLiteral("Ход решения.txt"));
     QCOMPARE(script.saveDialogs.first().filters,
-             QStringList({QStringLiteral("Текст (*.txt)"), QStringLiteral("PDF (*.pdf)")}));
+             QStringList({QStringLiteral("Текст (*.txt)"), QStringLiteral("Ход решения Орванты (*.orvanta)"),
+                          QStringLiteral("PDF (*.pdf)")}));
     QCOMPARE(script.messages, QStringList());
     if (existing.isEmpty()) {
         QCOMPARE(script.questions, QStringList());

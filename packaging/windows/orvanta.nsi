@@ -11,6 +11,12 @@ Unicode true
 
 !define NAME "Орванта"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvanta"
+; A saved walk: «Ход решения Орванты» under the program's own suffix opens
+; here on a double click; one saved as .txt stays the text editor's, with
+; Орванта offered in «Открыть с помощью».
+!define WALK_PROGID "Orvanta.Walk"
+!define WALK_SUFFIX ".orvanta"
+!define CLASSES "Software\Classes"
 
 Name "${NAME}"
 OutFile "${OUTFILE}"
@@ -61,6 +67,19 @@ Section "${NAME}"
     SetOutPath "$INSTDIR"
     CreateShortCut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\orvanta.exe" "" "$INSTDIR\orvanta.exe" 0
 
+    ; The program finds its content beside itself when a double click starts
+    ; it in the walk's folder.
+    WriteRegStr HKLM "${CLASSES}\${WALK_PROGID}" "" "Ход решения Орванты"
+    WriteRegStr HKLM "${CLASSES}\${WALK_PROGID}\DefaultIcon" "" "$INSTDIR\orvanta.exe,0"
+    WriteRegStr HKLM "${CLASSES}\${WALK_PROGID}\shell\open\command" "" '"$INSTDIR\orvanta.exe" "%1"'
+    WriteRegStr HKLM "${CLASSES}\${WALK_SUFFIX}" "" "${WALK_PROGID}"
+    WriteRegStr HKLM "${CLASSES}\${WALK_SUFFIX}" "PerceivedType" "text"
+    WriteRegStr HKLM "${CLASSES}\${WALK_SUFFIX}" "Content Type" "application/x-orvanta-walk"
+    WriteRegStr HKLM "${CLASSES}\${WALK_SUFFIX}\OpenWithProgids" "${WALK_PROGID}" ""
+    WriteRegStr HKLM "${CLASSES}\.txt\OpenWithProgids" "${WALK_PROGID}" ""
+    ; Explorer shows the new icon and opens with the new command at once.
+    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${PRODUCT_VERSION}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\orvanta.exe,0"
@@ -77,4 +96,17 @@ Section "Uninstall"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
+
+    ; The suffix goes with the program unless another program has taken it
+    ; since; Орванта leaves the lists of .txt and .orvanta either way.
+    DeleteRegValue HKLM "${CLASSES}\.txt\OpenWithProgids" "${WALK_PROGID}"
+    DeleteRegKey /ifempty HKLM "${CLASSES}\.txt\OpenWithProgids"
+    DeleteRegValue HKLM "${CLASSES}\${WALK_SUFFIX}\OpenWithProgids" "${WALK_PROGID}"
+    DeleteRegKey /ifempty HKLM "${CLASSES}\${WALK_SUFFIX}\OpenWithProgids"
+    ReadRegStr $0 HKLM "${CLASSES}\${WALK_SUFFIX}" ""
+    ${If} $0 == "${WALK_PROGID}"
+        DeleteRegKey HKLM "${CLASSES}\${WALK_SUFFIX}"
+    ${EndIf}
+    DeleteRegKey HKLM "${CLASSES}\${WALK_PROGID}"
+    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd

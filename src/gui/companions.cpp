@@ -363,10 +363,11 @@ void Companions::askAndSaveWalk()
 {
     notes_->askStudentOnce(dialogParent());
     const WalkDocument document = handInNow();
-    askAndSave(
-        dialogParent(),
-        {QStringLiteral("Сохранить ход решения"), QStringLiteral("Ход решения"), {FileKind::Text, FileKind::Pdf}},
-        [&](FileKind kind) { return kind == FileKind::Pdf ? document.pdf() : document.plainText().toUtf8(); });
+    askAndSave(dialogParent(),
+               {QStringLiteral("Сохранить ход решения"),
+                QStringLiteral("Ход решения"),
+                {FileKind::Text, FileKind::Orvanta, FileKind::Pdf}},
+               [&](FileKind kind) { return kind == FileKind::Pdf ? document.pdf() : document.plainText().toUtf8(); });
 }
 
 void Companions::tellSaved(const QString &path)
@@ -389,7 +390,7 @@ void Companions::askAndOpen()
         = dialogs::askOpenPath(dialogParent(),
                                {QStringLiteral("Открыть ход решения"),
                                 saveFolder(),
-                                {QStringLiteral("Ход решения (*.txt)"), QStringLiteral("Все файлы (*)")}});
+                                {QStringLiteral("Ход решения (*.orvanta *.txt)"), QStringLiteral("Все файлы (*)")}});
     if (path)
         openHandedWalk(*path);
 }

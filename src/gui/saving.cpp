@@ -18,11 +18,30 @@ namespace {
 
 const QString FolderKey = QStringLiteral("saving/folder");
 
-QString suffixOf(FileKind kind) { return kind == FileKind::Pdf ? QStringLiteral("pdf") : QStringLiteral("txt"); }
+QString suffixOf(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Text:
+        return QStringLiteral("txt");
+    case FileKind::Orvanta:
+        return QStringLiteral("orvanta");
+    case FileKind::Pdf:
+        return QStringLiteral("pdf");
+    }
+    return {};
+}
 
 QString filterOf(FileKind kind)
 {
-    return kind == FileKind::Pdf ? QStringLiteral("PDF (*.pdf)") : QStringLiteral("Текст (*.txt)");
+    switch (kind) {
+    case FileKind::Text:
+        return QStringLiteral("Текст (*.txt)");
+    case FileKind::Orvanta:
+        return QStringLiteral("Ход решения Орванты (*.orvanta)");
+    case FileKind::Pdf:
+        return QStringLiteral("PDF (*.pdf)");
+    }
+    return {};
 }
 
 std::optional<FileKind> kindNamedBy(const QString &path, const QList<FileKind> &kinds)

@@ -12,7 +12,10 @@ class QWidget;
 
 namespace orvanta {
 
-enum class FileKind { Text, Pdf };
+// A hand-in is saved as text (.txt), as the same text under the program's
+// own suffix (.orvanta, which the desktop opens in Орванта on a double
+// click) or as a PDF.
+enum class FileKind { Text, Orvanta, Pdf };
 
 // A file to save: the dialog's title, the name offered (without a folder
 // or a suffix) and the kinds it may be saved as, the first one chosen at

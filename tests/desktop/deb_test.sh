@@ -109,7 +109,8 @@ for file in ./usr/bin/orvanta ./usr/libexec/orvanta/orvanta ./usr/libexec/orvant
     ./usr/share/orvanta/STANDART/введение.txt \
     ./usr/share/orvanta/ZADACHI/01.txt \
     ./usr/share/applications/io.github.orvanta.Orvanta.desktop \
-    ./usr/share/metainfo/io.github.orvanta.Orvanta.metainfo.xml; do
+    ./usr/share/metainfo/io.github.orvanta.Orvanta.metainfo.xml \
+    ./usr/share/mime/packages/io.github.orvanta.Orvanta.xml; do
     grep -qx "$file" "$work/files" || die "the package lacks $file"
 done
 
@@ -119,6 +120,12 @@ if ! apt-get install -y --no-install-recommends "$deb" >"$work/apt.log" 2>&1; th
     die "apt-get install"
 fi
 installed=yes
+# shared-mime-info's trigger on mime/packages has rebuilt the database: the
+# saved walk's type is known without a script of the package's own.
+if dpkg-query -W -f '${Status}' shared-mime-info 2>/dev/null | grep -q 'ok installed$'; then
+    [ -f /usr/share/mime/application/x-orvanta-walk.xml ] ||
+        die "the MIME database does not know application/x-orvanta-walk after the installation"
+fi
 
 # Xvfb picks a free display itself and writes its number once it accepts
 # connections. Without -noreset it resets whenever its last client leaves,
@@ -189,7 +196,7 @@ if ! apt-get purge -y orvanta >"$work/apt.log" 2>&1; then
 fi
 installed=no
 restore_packages || die "the package list was not restored"
-for path in /usr/bin/orvanta /usr/libexec/orvanta /usr/share/orvanta; do
+for path in /usr/bin/orvanta /usr/libexec/orvanta /usr/share/orvanta /usr/share/mime/application/x-orvanta-walk.xml; do
     [ ! -e "$path" ] || die "$path is left after removal"
 done
 echo "installed, started and removed ${deb##*/}"

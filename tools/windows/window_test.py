@@ -1,14 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows program as a person gets it: the installer run silently under
 Wine, the program started from its Start-menu entry on a real X server, and
-its window set beside the Linux program's window after the same keys, and
-a walk printed on a printer of the prefix's own.
+its window set beside the Linux program's window after the same keys, a
+walk printed on a printer of the prefix's own, and the walk saved opened
+again as a double click opens it.
     window_test.py WINEPREFIX INSTALLER.exe LINUX_BUILD_DIR SCREENSHOT_DIR TEST_PRINTER.exe
 """
 
 import glob
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -17,6 +19,10 @@ from desktop import CAPTION, Desktop, Program, wait_for
 
 EXIT = (595, 410)
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvanta"
+# A saved walk's own suffix and the program's type for it.
+WALK_SUFFIX = r"HKCR\.orvanta"
+WALK_PROGID = "Orvanta.Walk"
+TEXT_OPEN_WITH = r"HKCR\.txt\OpenWithProgids"
 CLIENT = (632, 452)
 # Pictures built into the window: (left, top, width, height).
 PANEL = (235, 305, 316, 120)
@@ -407,6 +413,57 @@ def model_window(window, shots):
     time.sleep(1.0)
 
 
+def registry(env, key, value=None):
+    """A value of the prefix's registry (the key's default one unless named),
+    or None when there is none."""
+    query = subprocess.run(["wine", "reg", "query", key] + (["/v", value] if value else ["/ve"]), env=env,
+                           capture_output=True, text=True)
+    if query.returncode != 0:
+        return None
+    # "    (Default)    REG_SZ    Orvanta.Walk": the name may hold blanks in
+    # the prefix's language, the fields are four blanks apart.
+    for line in query.stdout.splitlines():
+        value = re.match(r"^\s+.*?\s{4}REG_[A-Z_]+(?:\s{4}(.*))?$", line)
+        if value:
+            return value[1] or ""
+    return None
+
+
+def opened_by_double_click(desktop, env, shots, saved):
+    """A walk saved as .orvanta opens as a double click in Explorer opens it:
+    through the suffix's type and its command, with the program started in
+    the walk's folder, away from its content."""
+    check(registry(env, WALK_SUFFIX) == WALK_PROGID, f".orvanta files are of the type {WALK_PROGID}")
+    command = registry(env, rf"HKCR\{WALK_PROGID}\shell\open\command")
+    print("the command that opens a saved walk:", command)
+    check(command is not None and command.endswith(r'\orvanta.exe" "%1"'), "a saved walk opens with orvanta.exe")
+    check(registry(env, TEXT_OPEN_WITH, WALK_PROGID) is not None,
+          "«Открыть с помощью» of a .txt offers Орванта")
+    # A name with a blank: the command's quotes must keep it whole.
+    document = os.path.join(shots, "Test Student.orvanta")
+    shutil.copyfile(saved, document)
+    # `start` opens a document as Explorer does, by its association; the
+    # program runs in the folder `start` was run in, the walk's.
+    window = Window(desktop, ["wine", "start", "/wait", "/unix", document], shots, env)
+    try:
+        handed = wait_for("the walk window «Ход решения — Test Student»", lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^Ход решения — Test Student$"], env=desktop.env,
+            capture_output=True, text=True).stdout.split(), timeout=60)
+        time.sleep(1.0)
+        desktop.screenshot(os.path.join(shots, "windows-double-click.png"))
+        check(bool(handed), "a double click on a saved walk opens it in a walk window of its own")
+        # Its content found all the same: the catalogue's first entry shows
+        # its description.
+        pictures = walk(window, shots, "windows-double-click")
+        background = pictures["question"].at(630, 300)
+        check(pictures["catalogue"].ink(DESCRIPTION, background) > 0.01,
+              "started by a double click, the program finds its content")
+        window.click(*EXIT)
+        check(window.exit_code() == 0, "started by a double click: Exit ends the program with code 0")
+    finally:
+        window.kill()
+
+
 def install(desktop, env, installer, prefix):
     started = time.monotonic()
     subprocess.run(["wine", installer, "/S"], env=env, check=True, timeout=300)
@@ -440,6 +497,9 @@ def uninstall(env, folder, prefix):
                          "Орванта.lnk")
     check(not os.path.exists(entry), "the uninstaller removes the Start-menu entry")
     check(not registered(env), "the uninstaller removes its entry from the list of installed programs")
+    check(registry(env, WALK_SUFFIX) is None and registry(env, rf"HKCR\{WALK_PROGID}") is None
+          and registry(env, TEXT_OPEN_WITH, WALK_PROGID) is None,
+          "the uninstaller removes the saved walk's association")
 
 
 def main():
@@ -476,6 +536,7 @@ def main():
             check(windows.exit_code() == 0, "Windows: Exit ends the program with code 0")
         finally:
             windows.kill()
+        opened_by_double_click(desktop, wine_env, shots, os.path.join(shots, "walk.txt"))
         compare(linux_pictures, windows_pictures)
         uninstall(wine_env, folder, prefix)
     finally:
