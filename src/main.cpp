@@ -67,17 +67,21 @@ int checkProblems(const char *folderArgument)
 int classReport(int argc, char *argv[])
 {
     useParentConsole();
-    QStringList arguments;
-    for (int i = 2; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const auto run = [&arguments] {
-        const orvanta::CommandOutcome outcome = orvanta::classReportCommand(arguments);
+    // Qt's own arguments are whole on Windows too, where argv holds only
+    // what the ANSI code page can spell.
+    const auto run = [] {
+        const orvanta::CommandOutcome outcome = orvanta::classReportCommand(QCoreApplication::arguments().mid(2));
         std::fputs(outcome.out.toUtf8().constData(), stdout);
         std::fputs(outcome.err.toUtf8().constData(), stderr);
         return outcome.code;
     };
-    if (!orvanta::classReportWantsPdf(arguments))
+    bool pdf = false;
+    for (int i = 2; i < argc; ++i)
+        pdf = pdf || std::strcmp(argv[i], "--pdf") == 0;
+    if (!pdf) {
+        const QCoreApplication application(argc, argv);
         return run();
+    }
 #ifndef Q_OS_WIN
     // The PDF's fonts need a GUI application, not a display: it runs where
     // there is none, from a terminal or a script.

@@ -48,8 +48,6 @@ Options optionsOf(const QStringList &arguments)
 
 } // namespace
 
-bool classReportWantsPdf(const QStringList &arguments) { return arguments.contains(QStringLiteral("--pdf")); }
-
 CommandOutcome classReportCommand(const QStringList &arguments)
 {
     const Options options = optionsOf(arguments);

@@ -23,7 +23,4 @@ struct CommandOutcome {
 // read or a file cannot be written. A PDF needs a QGuiApplication.
 CommandOutcome classReportCommand(const QStringList &arguments);
 
-// Whether the arguments ask for a PDF (so that a QGuiApplication is made).
-bool classReportWantsPdf(const QStringList &arguments);
-
 } // namespace orvanta
