@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The class table: a folder of walks handed in and trainer's results read
 // into one table, written as CSV for a spreadsheet and as a PDF.
+#include "app/form12.h"
 #include "fixtures.h"
+#include "gui/dialogs.h"
+#include "gui/trainer_window.h"
+#include "gui/walk_record.h"
 #include "questionnaire/question_texts.h"
 #include "questionnaire/question_tree.h"
 #include "training/class_report.h"
@@ -10,6 +14,7 @@
 #include "training/trainer_export.h"
 
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,6 +83,7 @@ private Q_SLOTS:
     void folderThatCannotBeRead();
     void csvForARussianSpreadsheet();
     void commandWritesCsvAndPdf();
+    void trainerSavesForTheTeacher();
 
 private:
     // Two walks, a trainer's results and a walk cut short.
@@ -89,6 +95,7 @@ private:
 
 void ClassReportTest::initTestCase()
 {
+    QStandardPaths::setTestModeEnabled(true);
     problems_ = readProblemSet(sourceContent() + QStringLiteral("/ZADACHI")).problems;
     QVERIFY(!problems_.isEmpty());
     QCOMPARE(problems_.constFirst().title, Kettle);
@@ -288,5 +295,32 @@ void ClassReportTest::commandWritesCsvAndPdf()
              QStringLiteral("Сводная таблица не составлена: Папки %1 нет.").arg(dir.filePath("нет")));
 }
 
-QTEST_GUILESS_MAIN(ClassReportTest)
+// «Сохранить результаты…» in the trainer saves, through the save dialog,
+// the results kept, under the student's name, as the table reads them.
+void ClassReportTest::trainerSavesForTheTeacher()
+{
+    const fixtures::ContentFolder content;
+    content.fillComplete();
+    QTemporaryDir data;
+    const QString kept = data.filePath(QStringLiteral("training.ini"));
+    QVERIFY(Results(kept).record(problems_.constFirst(), Score{1, 2}));
+    TForm12 form;
+    WalkRecord record(form.events());
+    TrainerWindow trainer(record, ProblemSet{problems_.mid(0, 2), {}}, Results(kept));
+    trainer.student = [] { return QStringLiteral("Иванова Анна: гр. 2"); };
+
+    DialogScript script;
+    script.setNextSavePath(data.filePath(QStringLiteral("анна")));
+    trainer.saveResultsButton()->click();
+    QCOMPARE(script.saveDialogs.size(), 1);
+    QCOMPARE(script.saveDialogs[0].name, QStringLiteral("Результаты тренажёра — Иванова Анна гр. 2.txt"));
+    QFile saved(data.filePath(QStringLiteral("анна.txt")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const readers::Outcome<TrainerResults> read = readTrainerResults(saved.readAll());
+    QVERIFY2(read.ok(), qPrintable(read.error()));
+    QCOMPARE(read.value().student, QStringLiteral("Иванова Анна: гр. 2"));
+    QCOMPARE(read.value().problems, QList<ProblemResult>({{Kettle, QStringLiteral("01.txt"), Score{1, 2}, {}}}));
+}
+
+QTEST_MAIN(ClassReportTest)
 #include "tst_class_report.moc"
