@@ -293,6 +293,10 @@ void Companions::openTrainer()
             if (form_.view().onQuestion() && focus != form_.Button1.widget() && focus != form_.Button2.widget())
                 form_.Button1.widget()->setFocus(Qt::OtherFocusReason);
         };
+        trainerWindow_->student = [this] {
+            notes_->askStudentOnce(trainerWindow_);
+            return notes_->student();
+        };
         placeBeside(*trainerWindow_, *form_.widget());
     }
     trainerWindow_->show();

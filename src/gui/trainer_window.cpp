@@ -3,19 +3,26 @@
 
 #include "catalogue/named_entries.h"
 #include "gui/dialogs.h"
+#include "gui/saving.h"
 #include "gui/spoken_notice.h"
+#include "gui/walk_document.h"
 #include "gui/walk_record.h"
 #include "questionnaire/question_tree.h"
 #include "reference/reference_pack.h"
+#include "training/trainer_export.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -62,8 +69,9 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
     : QWidget(parent, Qt::Window), record_(record), problems_(std::move(problems)), results_(std::move(results)),
       tabs_(new QTabWidget), splitter_(new QSplitter), list_(new QListWidget), faults_(new QLabel),
       startButton_(new QPushButton(QStringLiteral("Решать"))),
-      forget_(new QPushButton(QStringLiteral("Забыть результаты…"))), page_(new QTextBrowser), modelRow_(new QWidget),
-      modelEdit_(new QLineEdit), checkModel_(enterButton(QStringLiteral("Проверить модель"))),
+      forget_(new QPushButton(QStringLiteral("Забыть результаты…"))),
+      saveResults_(new QPushButton(QStringLiteral("Сохранить результаты…"))), page_(new QTextBrowser),
+      modelRow_(new QWidget), modelEdit_(new QLineEdit), checkModel_(enterButton(QStringLiteral("Проверить модель"))),
       withoutModel_(enterButton(QStringLiteral("Без модели"))), stepBack_(new QPushButton(QStringLiteral("Шаг назад"))),
       goOn_(new QPushButton(QStringLiteral("Продолжить по своему ответу"))),
       standardsLabel_(new QLabel(QStringLiteral("Стандарты рекомендации:"))), standards_(new QListWidget),
@@ -94,6 +102,7 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
     listButtons->addWidget(startButton_);
     listButtons->addWidget(forget_);
     leftLayout->addLayout(listButtons);
+    leftLayout->addWidget(saveResults_);
 
     page_->setAccessibleName(QStringLiteral("Задача"));
     page_->setOpenLinks(false);
@@ -172,6 +181,7 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
     connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { start(list_->row(item)); });
     connect(startButton_, &QPushButton::clicked, this, [this] { start(list_->currentRow()); });
     connect(forget_, &QPushButton::clicked, this, &TrainerWindow::forgetResults);
+    connect(saveResults_, &QPushButton::clicked, this, &TrainerWindow::saveResults);
     connect(stepBack_, &QPushButton::clicked, this, &TrainerWindow::stepBackToMiss);
     connect(goOn_, &QPushButton::clicked, this, &TrainerWindow::goOnOwnWay);
     connect(standards_, &QListWidget::itemActivated, this, &TrainerWindow::openStandard);
@@ -540,6 +550,22 @@ void TrainerWindow::forgetResults()
     refreshDrillScores();
     render();
     renderDrill();
+}
+
+void TrainerWindow::saveResults()
+{
+    const QString name = student ? student().simplified() : QString();
+    const training::TrainerResults results{name, handInDate(QDateTime::currentDateTime()),
+                                           QCoreApplication::applicationVersion(),
+                                           training::problemResults(problems_.problems, results_)};
+    // Files of a class go into one folder: each is offered under its name.
+    QString offered = QStringLiteral("Результаты тренажёра");
+    if (!name.isEmpty())
+        offered += QStringLiteral(" — ") + QString(name).remove(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")));
+    const QString path = askAndSave(this, {QStringLiteral("Сохранить результаты тренажёра"), offered, {FileKind::Text}},
+                                    [&](FileKind) { return training::trainerResultsText(results).toUtf8(); });
+    if (!path.isEmpty())
+        announce(QStringLiteral("Результаты сохранены: %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void TrainerWindow::openStandard(QListWidgetItem *item)

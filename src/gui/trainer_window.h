@@ -49,6 +49,9 @@ public:
     std::function<void(const QList<bool> &answers)> replay;
     std::function<void(const QString &entry)> open;
     std::function<void()> returnToMain;
+    // The student's name for the results saved (the hand-in's, asked for
+    // once while none is kept).
+    std::function<QString()> student;
 
     // Starts an attempt at the problem at this row of the list.
     void start(int row);
@@ -67,6 +70,7 @@ public:
     QLineEdit *modelEdit() const { return modelEdit_; }
     QPushButton *checkModelButton() const { return checkModel_; }
     QPushButton *withoutModelButton() const { return withoutModel_; }
+    QPushButton *saveResultsButton() const { return saveResults_; }
     QTabWidget *tabs() const { return tabs_; }
     QListWidget *drillList() const { return drillList_; }
     QTextBrowser *drillPage() const { return drillPage_; }
@@ -94,6 +98,9 @@ private:
     void stepBackToMiss();
     void goOnOwnWay();
     void forgetResults();
+    // «Сохранить результаты…»: the results of every problem tried, with the
+    // student's name, as a text file a teacher's class table reads.
+    void saveResults();
     void openStandard(QListWidgetItem *item);
     // The drill: its examples read when its tab is first shown.
     void loadDrill();
@@ -118,6 +125,7 @@ private:
     QLabel *faults_;
     QPushButton *startButton_;
     QPushButton *forget_;
+    QPushButton *saveResults_;
     QTextBrowser *page_;
     QWidget *modelRow_;
     QLineEdit *modelEdit_;

@@ -464,6 +464,34 @@ def opened_by_double_click(desktop, env, shots, saved):
         window.kill()
 
 
+def class_report(env, folder, shots):
+    """`orvanta.exe --class-report` over a small folder, no window: the CSV a
+    Russian spreadsheet opens and the PDF, with a file it cannot read."""
+    students = os.path.join(shots, "класс")
+    os.makedirs(students, exist_ok=True)
+    with open(os.path.join(students, "мария.txt"), "w", encoding="utf-8", newline="\r\n") as results:
+        results.write("Результаты тренажёра\nФормат: 1\nУченик: Сидорова Мария, гр. 2\nДата: 18 декабря 2026, 09:00\n"
+                      "Версия: Орванта 1.0.4\n\nЗадача: Чайник, который выключается сам\n   Файл: 01.txt\n"
+                      "   Шаги: 1 из 2\n")
+    with open(os.path.join(students, "обрезан.txt"), "w", encoding="utf-8") as cut:
+        cut.write("Ход решения\nФормат: 2\nУченик: Кто-то\n")
+    pdf = os.path.join(shots, "класс.pdf")
+    run = subprocess.run(["wine", os.path.join(folder, "orvanta.exe"), "--class-report", windows_path(students),
+                          "--pdf", windows_path(pdf)], cwd=folder, env=env, capture_output=True, timeout=300)
+    check(run.returncode == 0, "--class-report ends with code 0 (%d)" % run.returncode)
+    with open(os.path.join(students, "class-report.csv"), "rb") as csv:
+        table = csv.read()
+    check(table.startswith(b"\xef\xbb\xbf"), "the class table is UTF-8 with a byte-order mark")
+    text = table[3:].decode("utf-8")
+    check('"Сидорова Мария, гр. 2";"Чайник, который выключается сам"' in text, "the trainer's row in the CSV")
+    check('"1 из 2 шагов"' in text, "the trainer's score in the CSV")
+    check('"Прочитан 1 файл из 2"' in text, "the files read are counted")
+    check('"Не прочитан: обрезан.txt";"В файле нет строки «Дата:»' in text, "the file cut short, with its reason")
+    printed = subprocess.run(["pdftotext", "-enc", "UTF-8", pdf, "-"], check=True, capture_output=True,
+                             text=True).stdout
+    check("Сидорова Мария" in printed and "обрезан.txt" in printed, "the class table's PDF reads back")
+
+
 def install(desktop, env, installer, prefix):
     started = time.monotonic()
     subprocess.run(["wine", installer, "/S"], env=env, check=True, timeout=300)
@@ -512,6 +540,7 @@ def main():
         wine_env = dict(desktop.env, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
                         CUPS_SERVER=os.path.join(prefix, "no-cups"))
         folder, entry = install(desktop, wine_env, installer, prefix)
+        class_report(wine_env, folder, shots)
         printout = os.path.join(shots, "windows-printout.ps")
 
         linux = Window(desktop, [os.path.join(linux_build, "src", "orvanta")],
