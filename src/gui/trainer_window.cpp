@@ -181,7 +181,6 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
     splitter_->addWidget(right);
     splitter_->setStretchFactor(1, 1);
     splitter_->setChildrenCollapsible(false);
-    splitter_->setSizes({320, 480});
     notice_->setWordWrap(true);
     notice_->setFrameShape(QFrame::StyledPanel);
     notice_->setTextFormat(Qt::PlainText);
@@ -232,6 +231,9 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
     // The window opens on the problems, not on the tabs above them.
     list_->setFocus(Qt::OtherFocusReason);
     resize(840, 560);
+    // The list a third or so, the page the rest: set once the window has
+    // its size, so that the filter above the list does not claim the page's.
+    splitter_->setSizes({320, 480});
     render();
     announce(problems_.problems.isEmpty() ? QStringLiteral("Задач нет.")
                                           : QStringLiteral("Выберите задачу и нажмите Enter."));

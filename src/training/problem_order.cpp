@@ -14,8 +14,7 @@ namespace {
 // of a longer number or a date.
 const QRegularExpression &standardNumber()
 {
-    static const QRegularExpression number(
-        QStringLiteral("(?<![\\d.])([1-5])\\.[1-5]\\.\\d{1,2}(?:\\.\\d)?(?!\\d)"));
+    static const QRegularExpression number(QStringLiteral("(?<![\\d.])([1-5])\\.[1-5]\\.\\d{1,2}(?:\\.\\d)?(?!\\d)"));
     return number;
 }
 
@@ -23,8 +22,7 @@ const QRegularExpression &standardNumber()
 // "5.1.", "гр.4.2") and a class by its name ("3-го класса").
 QList<int> recommendedClasses(const QString &recommendation)
 {
-    static const QRegularExpression named(
-        QStringLiteral("(?<![\\d.])([1-5])\\.\\d|([1-5])-го класса"));
+    static const QRegularExpression named(QStringLiteral("(?<![\\d.])([1-5])\\.\\d|([1-5])-го класса"));
     QList<int> classes;
     for (const QRegularExpressionMatch &match : named.globalMatch(recommendation)) {
         const int found = (match.captured(1).isEmpty() ? match.captured(2) : match.captured(1)).toInt();

@@ -148,8 +148,8 @@ bool StandardQuiz::pick(const QString &code)
     } else if (groupOf(code) == groupOf(answer)) {
         view_.verdict = QuizVerdict::GroupOnly;
         ++view_.groupOnly;
-        view_.notice = QStringLiteral("Группа %1 верна, но стандарт другой: это %2, а не %3.")
-                           .arg(groupOf(answer), named, code);
+        view_.notice
+            = QStringLiteral("Группа %1 верна, но стандарт другой: это %2, а не %3.").arg(groupOf(answer), named, code);
     } else {
         view_.verdict = QuizVerdict::Wrong;
         view_.notice = QStringLiteral("Неверно: это %1, а не %2.").arg(named, code);
