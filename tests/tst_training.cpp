@@ -7,6 +7,7 @@
 #include "catalogue/named_entries.h"
 #include "fixtures.h"
 #include "gui/dialogs.h"
+#include "gui/standard_quiz_page.h"
 #include "gui/trainer_window.h"
 #include "gui/walk_record.h"
 #include "model/notation.h"
@@ -18,9 +19,12 @@
 #include "training/catalogue_copies.h"
 #include "training/model_drill.h"
 #include "training/model_step.h"
+#include "training/problem_order.h"
 #include "training/problem_set.h"
 #include "training/results.h"
+#include "training/standard_quiz.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,16 +36,23 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
+#include <numeric>
+
 using namespace orvanta;
 using namespace orvanta::training;
 
 Q_DECLARE_METATYPE(orvanta::training::Problem)
+Q_DECLARE_METATYPE(orvanta::training::ProblemFilter)
+Q_DECLARE_METATYPE(orvanta::training::ProblemListView)
+Q_DECLARE_METATYPE(orvanta::training::QuizView)
+Q_DECLARE_METATYPE(QList<orvanta::training::ConfusionNote>)
 
 namespace {
 
@@ -88,6 +99,43 @@ const QStringList Description = {
 };
 
 QByteArray utf8(const QString &text) { return text.toUtf8(); }
+
+// A problem as the filter sees it: its level, its solution and the
+// recommendations of its other walks.
+Problem problemOf(int level, const QString &solution, const QStringList &otherRecommendations = {})
+{
+    Problem problem;
+    problem.level = level;
+    problem.solution = solution;
+    for (const QString &recommendation : otherRecommendations)
+        problem.otherWalks.append(ProblemWalk{{}, recommendation});
+    return problem;
+}
+
+// The quiz's fixture: two examples, six standards, two «Не путать» notes.
+const QString NoteOn122 = QStringLiteral("Не путать с 1.2.1: там прослойка — постороннее вещество В3.");
+const QString NoteOn246 = QStringLiteral("Не путать с 2.4.5: там частицы вводят в само изделие.");
+
+StandardQuiz fixtureQuiz()
+{
+    const QList<ModelExample> examples = {
+        {QStringLiteral("1.2.2"), {}, 1, QStringLiteral("Пример 1. Колено трубы с карманом (см. 1.2.1)."), {}, {}, 0},
+        {QStringLiteral("2.4.5"), {}, 2, QStringLiteral("Пример 2. Феррочастицы в самом изделии."), {}, {}, 0},
+    };
+    const QList<StandardName> standards = {
+        {QStringLiteral("1.2.1"), QStringLiteral("Введение постороннего вещества")},
+        {QStringLiteral("1.2.2"), QStringLiteral("Видоизменение имеющихся веществ")},
+        {QStringLiteral("1.2.3"), QStringLiteral("Оттягивание вредного действия")},
+        {QStringLiteral("2.1.1"), QStringLiteral("Цепной веполь")},
+        {QStringLiteral("2.4.5"), QStringLiteral("Комплексный феполь")},
+        {QStringLiteral("2.4.6"), QStringLiteral("Феполь на внешней среде")},
+    };
+    const QList<ConfusionNote> notes = {
+        {QStringLiteral("1.2.2"), QStringLiteral("1.2.1"), NoteOn122},
+        {QStringLiteral("2.4.6"), QStringLiteral("2.4.5"), NoteOn246},
+    };
+    return StandardQuiz(examples, standards, notes);
+}
 
 // Code page 1251 with CR LF, as the shipped problems are; our own table,
 // since Qt for Windows has no converter for it.
@@ -1019,6 +1067,407 @@ private Q_SLOTS:
              {static_cast<QWidget *>(trainer.drillList()), static_cast<QWidget *>(trainer.drillBefore()),
               static_cast<QWidget *>(trainer.drillAfter()), static_cast<QWidget *>(trainer.drillPage())})
             QVERIFY(!part->accessibleName().isEmpty());
+    }
+
+    void problemsFilteredInOrder_data()
+    {
+        QTest::addColumn<ProblemFilter>("filter");
+        QTest::addColumn<QList<int>>("shown");
+
+        QTest::newRow("all, in the order given") << ProblemFilter{} << QList<int>{3, 0, 4, 2, 1};
+        QTest::newRow("one level") << ProblemFilter{2, 0} << QList<int>{3, 1};
+        QTest::newRow("a class by the standard named first, not a later one") << ProblemFilter{0, 1} << QList<int>{2};
+        QTest::newRow("a class by another walk of level 3") << ProblemFilter{0, 5} << QList<int>{2};
+        QTest::newRow("a class by the first standard") << ProblemFilter{0, 2} << QList<int>{1};
+        QTest::newRow("level and class") << ProblemFilter{1, 4} << QList<int>{0};
+        QTest::newRow("nothing left") << ProblemFilter{3, 4} << QList<int>{};
+    }
+
+    // The list shows what the filter leaves, in the order offered, and how
+    // many of all; a solution without a standard's number is listed under
+    // «все» only.
+    void problemsFilteredInOrder()
+    {
+        QFETCH(ProblemFilter, filter);
+        QFETCH(QList<int>, shown);
+        const QList<Problem> problems = {
+            problemOf(1, QStringLiteral("Стандарт 4.1.1: вместо измерения — изменение.")),
+            problemOf(2, QStringLiteral("Стандарт 2.2.2, а не 1.2.1: инструмент дробят.")),
+            problemOf(3, QStringLiteral("Первый ход, стандарт 1.2.1: облицовка. Второй ход, стандарт 5.2.1: тепло."),
+                      {QStringLiteral("Применить стандарты 5.1., 5.2., 5.5.")}),
+            problemOf(2, QStringLiteral("Феполь исчерпан, и стандарт 3.2.1 советует перейти на микроуровень.")),
+            problemOf(1, QStringLiteral("По правилу раздела 4 — измерение.")),
+        };
+        const ProblemListView expected{shown, QStringLiteral("Задач: %1 из 5").arg(shown.size())};
+        QCOMPARE(listProblems(problems, {3, 0, 4, 2, 1}, filter), expected);
+    }
+
+    // A seed gives one order of all the problems, the same each time and on
+    // every platform's standard library; another seed another order.
+    void shuffledOrderIsSeeded()
+    {
+        QList<int> all(60);
+        std::iota(all.begin(), all.end(), 0);
+        const QList<int> first = shuffledOrder(60, 1);
+        QList<int> sorted = first;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(sorted, all);
+        QVERIFY(first != all);
+        QCOMPARE(shuffledOrder(60, 1), first);
+        QVERIFY(shuffledOrder(60, 2) != first);
+        QCOMPARE(shuffledOrder(1, 7), QList<int>{0});
+        QVERIFY(shuffledOrder(0, 7).isEmpty());
+    }
+
+    // Every shipped problem has a class to be found by, the problem of two
+    // walks both of its classes, and each class some problems.
+    void shippedProblemsHaveClasses()
+    {
+        const ProblemSet set = readProblemSet(QStringLiteral(ORVANTA_CONTENT_DIR "/ZADACHI"));
+        QList<int> order(set.problems.size());
+        std::iota(order.begin(), order.end(), 0);
+        QStringList without;
+        for (const Problem &problem : set.problems) {
+            if (problemClasses(problem).isEmpty())
+                without << problem.file;
+            if (!problem.otherWalks.isEmpty())
+                QCOMPARE(problemClasses(problem).size(), problem.walks().size());
+        }
+        QVERIFY2(without.isEmpty(), qPrintable(without.join(u' ')));
+        QCOMPARE(listProblems(set.problems, order, {}).count,
+                 QStringLiteral("Задач: %1 из %1").arg(set.problems.size()));
+        for (int standardClass = 1; standardClass <= 5; ++standardClass)
+            QVERIFY(!listProblems(set.problems, order, {0, standardClass}).problems.isEmpty());
+    }
+
+    // The filter is kept with the results, is not forgotten with them, and a
+    // value no filter has reads as «все».
+    void filterKeptWithTheResults()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("training.ini"));
+        QCOMPARE(Results(path).filter(), ProblemFilter{});
+        QVERIFY(Results(path).keepFilter({2, 5}));
+        QCOMPARE(Results(path).filter(), (ProblemFilter{2, 5}));
+        QVERIFY(Results(path).clear());
+        QCOMPARE(Results(path).filter(), (ProblemFilter{2, 5}));
+        QSettings(path, QSettings::IniFormat).setValue(QStringLiteral("filter/class"), 9);
+        QCOMPARE(Results(path).filter(), (ProblemFilter{2, 0}));
+    }
+
+    void quizText_data()
+    {
+        QTest::addColumn<QString>("paragraph");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("the example's number")
+            << QStringLiteral("Пример 3. Зажим деталей в тисках.") << QStringLiteral("Зажим деталей в тисках.");
+        QTest::newRow("a reference in parentheses")
+            << QStringLiteral("Пример 1. Это показывает электрофлотация (стандарт 5.1.1.9): пузырьки.")
+            << QStringLiteral("Это показывает электрофлотация: пузырьки.");
+        QTest::newRow("numbers alone in parentheses")
+            << QStringLiteral("Пример 2. Близко к феполю (4.4.1 и 2.4.10); эффект.")
+            << QStringLiteral("Близко к феполю; эффект.");
+        QTest::newRow("a number in a sentence") << QStringLiteral("Пример 4. В стандарте 2.4.6 тот же эффект.")
+                                                << QStringLiteral("В стандарте … тот же эффект.");
+        QTest::newRow("a number ending its sentence") << QStringLiteral("Пример 5. Тот же прием в описании 1.1.4. Дым.")
+                                                      << QStringLiteral("Тот же прием в описании … Дым.");
+        QTest::newRow("other numbers stay") << QStringLiteral("Пример 6. Зазор 0.5 мм при 1200 °C, примеры 1 и 2.")
+                                            << QStringLiteral("Зазор 0.5 мм при 1200 °C, примеры 1 и 2.");
+    }
+
+    // The example is shown without its number and without the numbers of
+    // standards it names.
+    void quizText()
+    {
+        QFETCH(QString, paragraph);
+        QFETCH(QString, shown);
+        QCOMPARE(training::quizText(paragraph), shown);
+    }
+
+    void confusionNotes_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("paragraph");
+        QTest::addColumn<QStringList>("others");
+
+        QTest::newRow("two sentences of one paragraph")
+            << QStringLiteral("1.2.2")
+            << QStringLiteral("Не путать с 1.2.1: там прослойка — В3. Не путать и с 1.2.3: там вредно поле.")
+            << QStringList{QStringLiteral("1.2.1"), QStringLiteral("1.2.3")};
+        QTest::newRow("two standards of one sentence")
+            << QStringLiteral("4.2.4") << QStringLiteral("Не путать с 5.1.1.9 и 5.5.1. Пузырьки в 4.2.4 — метки.")
+            << QStringList{QStringLiteral("5.1.1.9"), QStringLiteral("5.5.1")};
+        QTest::newRow("standards named after the warning are not warned of")
+            << QStringLiteral("1.1.6") << QStringLiteral("Не путать с 1.1.8. В 1.1.6 доза малая, в 2.1.1 иначе.")
+            << QStringList{QStringLiteral("1.1.8")};
+        QTest::newRow("no warning") << QStringLiteral("1.2.2") << QStringLiteral("Связанные стандарты: 1.2.1., 1.2.3.")
+                                    << QStringList{};
+    }
+
+    // A «Не путать» paragraph is a note on each standard its warnings name.
+    void confusionNotes()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, paragraph);
+        QFETCH(QStringList, others);
+        QList<ConfusionNote> expected;
+        for (const QString &other : others)
+            expected << ConfusionNote{code, other, paragraph};
+        QCOMPARE(confusionNotesOf(code, {QStringLiteral("1.2.2. Заголовок"), QString(), paragraph}), expected);
+    }
+
+    void quizPicks_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QStringList>("steps"); // codes picked, or "next"
+        QTest::addColumn<QuizView>("expected");
+
+        const QString pipe = QStringLiteral("Колено трубы с карманом.");
+        const QString ferro = QStringLiteral("Феррочастицы в самом изделии.");
+        const auto view = [](int position, const QString &text, QuizVerdict verdict, const QString &picked,
+                             const QString &answer, const QString &note, QList<int> score, const QString &notice) {
+            return QuizView{position, 2, text, verdict, picked, answer, note, score[0], score[1], score[2], notice};
+        };
+        const QString asked1 = QStringLiteral("Пример 1 из 2. Какой это стандарт? Выберите его и нажмите Enter.");
+        QTest::newRow("shown, not answered")
+            << 0 << QStringList{} << view(0, pipe, QuizVerdict::Open, {}, {}, {}, {0, 0, 0}, asked1);
+        QTest::newRow("a right pick")
+            << 0 << QStringList{QStringLiteral("1.2.2")}
+            << view(0, pipe, QuizVerdict::Right, QStringLiteral("1.2.2"), QStringLiteral("1.2.2"), {}, {1, 1, 0},
+                    QStringLiteral("Верно: 1.2.2. Видоизменение имеющихся веществ.\nСчет: верно 1 из 1."));
+        QTest::newRow("the group right, the standard not")
+            << 0 << QStringList{QStringLiteral("1.2.3")}
+            << view(0, pipe, QuizVerdict::GroupOnly, QStringLiteral("1.2.3"), QStringLiteral("1.2.2"), {}, {1, 0, 1},
+                    QStringLiteral("Группа 1.2 верна, но стандарт другой: это 1.2.2. Видоизменение имеющихся "
+                                   "веществ, а не 1.2.3.\nСчет: верно 0 из 1, верна только группа — 1."));
+        QTest::newRow("a known confusion, the example's note")
+            << 0 << QStringList{QStringLiteral("1.2.1")}
+            << view(0, pipe, QuizVerdict::GroupOnly, QStringLiteral("1.2.1"), QStringLiteral("1.2.2"), NoteOn122,
+                    {1, 0, 1},
+                    QStringLiteral("Группа 1.2 верна, но стандарт другой: это 1.2.2. Видоизменение имеющихся "
+                                   "веществ, а не 1.2.1.\n")
+                        + NoteOn122 + QStringLiteral("\nСчет: верно 0 из 1, верна только группа — 1."));
+        QTest::newRow("a known confusion, the note of the standard picked")
+            << 1 << QStringList{QStringLiteral("2.4.6")}
+            << view(1, ferro, QuizVerdict::GroupOnly, QStringLiteral("2.4.6"), QStringLiteral("2.4.5"), NoteOn246,
+                    {1, 0, 1},
+                    QStringLiteral("Группа 2.4 верна, но стандарт другой: это 2.4.5. Комплексный феполь, а не "
+                                   "2.4.6.\n")
+                        + NoteOn246 + QStringLiteral("\nСчет: верно 0 из 1, верна только группа — 1."));
+        QTest::newRow("a wrong pick")
+            << 1 << QStringList{QStringLiteral("1.2.2")}
+            << view(1, ferro, QuizVerdict::Wrong, QStringLiteral("1.2.2"), QStringLiteral("2.4.5"), {}, {1, 0, 0},
+                    QStringLiteral("Неверно: это 2.4.5. Комплексный феполь, а не 1.2.2.\nСчет: верно 0 из 1."));
+        QTest::newRow("the first pick counts, not a second")
+            << 0 << QStringList{QStringLiteral("2.1.1"), QStringLiteral("1.2.2")}
+            << view(0, pipe, QuizVerdict::Wrong, QStringLiteral("2.1.1"), QStringLiteral("1.2.2"), {}, {1, 0, 0},
+                    QStringLiteral("Неверно: это 1.2.2. Видоизменение имеющихся веществ, а не 2.1.1.\n"
+                                   "Счет: верно 0 из 1."));
+        QTest::newRow("a code no standard has is not judged")
+            << 0 << QStringList{QStringLiteral("9.9.9")}
+            << view(0, pipe, QuizVerdict::Open, {}, {}, {}, {0, 0, 0}, asked1);
+        QTest::newRow("the score over the session, from the last to the first")
+            << 0
+            << QStringList{QStringLiteral("1.2.2"), QStringLiteral("next"), QStringLiteral("2.4.6"),
+                           QStringLiteral("next")}
+            << view(0, pipe, QuizVerdict::Open, {}, {}, {}, {2, 1, 1}, asked1);
+    }
+
+    // A pick is right, right in its group only, or wrong; a known confusion
+    // shows its note; the first pick of each example counts.
+    void quizPicks()
+    {
+        QFETCH(int, position);
+        QFETCH(QStringList, steps);
+        QFETCH(QuizView, expected);
+        StandardQuiz quiz = fixtureQuiz();
+        quiz.show(position);
+        for (const QString &step : steps) {
+            if (step == u"next")
+                quiz.next();
+            else
+                quiz.pick(step);
+        }
+        QCOMPARE(quiz.view(), expected);
+    }
+
+    void standardsNarrowed_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<int>>("rows");
+
+        QTest::newRow("nothing typed: all") << QString() << QList<int>{0, 1, 2, 3, 4, 5};
+        QTest::newRow("a group") << QStringLiteral("1.2") << QList<int>{0, 1, 2};
+        QTest::newRow("a whole number") << QStringLiteral("2.4.5.") << QList<int>{4};
+        QTest::newRow("a word of the title, any case") << QStringLiteral("ФЕПОЛЬ") << QList<int>{4, 5};
+        QTest::newRow("words in any order") << QStringLiteral("среде феполь") << QList<int>{5};
+        QTest::newRow("nothing fits") << QStringLiteral("3.1") << QList<int>{};
+    }
+
+    // The field narrows the list of standards by number or by title.
+    void standardsNarrowed()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QList<int>, rows);
+        QCOMPARE(matchingStandards(fixtureQuiz().standards(), typed), rows);
+    }
+
+    // The shipped catalogue: every example is asked without any standard's
+    // number, and each «Не путать» paragraph gives its notes.
+    void quizOfTheCatalogue()
+    {
+        QDir::setCurrent(QStringLiteral(ORVANTA_CONTENT_DIR));
+        static const QRegularExpression number(QStringLiteral("[1-5]\\.[1-5]\\.\\d"));
+        int examples = 0, paragraphs = 0;
+        QList<ConfusionNote> notes;
+        for (const ReferenceText &text : readReferenceTexts()) {
+            if (text.entry < 0)
+                continue;
+            for (const ModelExample &example : examplesOf(text.code, text.lines)) {
+                const QString shown = training::quizText(example.text);
+                QVERIFY2(!shown.isEmpty() && !shown.contains(number) && !shown.startsWith(QStringLiteral("Пример")),
+                         qPrintable(shown));
+                ++examples;
+            }
+            const QList<ConfusionNote> own = confusionNotesOf(text.code, text.lines);
+            paragraphs += int(text.lines.filter(QRegularExpression(QStringLiteral("^Не путать"))).size());
+            QVERIFY2(text.lines.filter(QRegularExpression(QStringLiteral("^Не путать"))).isEmpty() || !own.isEmpty(),
+                     qPrintable(text.code));
+            for (const ConfusionNote &note : own)
+                QVERIFY2(entryOfCode(note.other) >= 0, qPrintable(note.other));
+            notes << own;
+        }
+        QCOMPARE(examples, 190);
+        QCOMPARE(paragraphs, 20);
+        const auto warns = [&](const QString &code, const QString &other) {
+            return std::any_of(notes.begin(), notes.end(),
+                               [&](const ConfusionNote &note) { return note.code == code && note.other == other; });
+        };
+        QVERIFY(warns(QStringLiteral("1.2.2"), QStringLiteral("1.2.3")));
+        QVERIFY(warns(QStringLiteral("5.1.1.9"), QStringLiteral("5.5.1")));
+        QVERIFY(!warns(QStringLiteral("5.1.1.9"), QStringLiteral("5.1.1.9")));
+    }
+
+    // Filtered by level and class, the list says how many it shows; the
+    // filter is there again when the trainer is opened anew. Without a seed
+    // the problems come in the files' order, the first one current; with
+    // one, in its order, numbered by their place.
+    void filterAndOrderInTheWindow()
+    {
+        const fixtures::ContentFolder folder;
+        withKettle(folder);
+        folder.write(QStringLiteral("ZADACHI/02.txt"), utf8(TwoWalks));
+        folder.write(QStringLiteral("ZADACHI/03.txt"),
+                     utf8(QString(Kettle)
+                              .replace(QStringLiteral("Условие:"), QStringLiteral("Уровень: 2\nУсловие:"))
+                              .replace(QStringLiteral("Стандарт 4.1.1."), QStringLiteral("Стандарт 1.1.1."))));
+        QTemporaryDir data;
+        const QString path = data.filePath(QStringLiteral("training.ini"));
+        TForm12 form;
+        WalkRecord record(form.events());
+        {
+            TrainerWindow trainer(record, readProblemSet(QStringLiteral("ZADACHI")), Results(path));
+            trainer.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&trainer));
+            QCOMPARE(trainer.focusWidget(), trainer.problemList());
+            QCOMPARE(trainer.problemList()->currentRow(), 0);
+            QCOMPARE(trainer.problemAt(0), 0);
+            QCOMPARE(trainer.countLabel()->text(), QStringLiteral("Задач: 3 из 3"));
+            trainer.classFilter()->setCurrentIndex(trainer.classFilter()->findText(QStringLiteral("1")));
+            QCOMPARE(trainer.problemList()->count(), 1);
+            QCOMPARE(trainer.problemList()->item(0)->text(), QStringLiteral("3. Чайник — не решалась"));
+            QCOMPARE(trainer.countLabel()->text(), QStringLiteral("Задач: 1 из 3"));
+            QCOMPARE(trainer.notice()->text(), QStringLiteral("Задач: 1 из 3."));
+            trainer.start(0);
+            QCOMPARE(trainer.attempt()->problem().file, QStringLiteral("03.txt"));
+            for (QWidget *part :
+                 {static_cast<QWidget *>(trainer.levelFilter()), static_cast<QWidget *>(trainer.classFilter())})
+                QVERIFY(!part->accessibleName().isEmpty());
+        }
+        {
+            TrainerWindow again(record, readProblemSet(QStringLiteral("ZADACHI")), Results(path), 5);
+            QCOMPARE(again.classFilter()->currentText(), QStringLiteral("1"));
+            QCOMPARE(again.problemList()->count(), 1);
+            again.classFilter()->setCurrentIndex(0);
+            QCOMPARE(again.problemList()->count(), 3);
+            QList<int> listed;
+            for (int row = 0; row < 3; ++row) {
+                listed << again.problemAt(row);
+                QVERIFY(again.problemList()->item(row)->text().startsWith(QStringLiteral("%1. ").arg(row + 1)));
+            }
+            QCOMPARE(listed, shuffledOrder(3, 5));
+            again.shuffleButton()->click();
+            QCOMPARE(again.problemList()->count(), 3);
+            QVERIFY(again.notice()->text().startsWith(QStringLiteral("Задачи перемешаны. Задач: 3 из 3")));
+        }
+    }
+
+    // «Какой это стандарт?» by keyboard: the field takes the keyboard, the
+    // number typed narrows the list, Enter answers and moves to «Следующий
+    // пример», Enter there shows the next example with the field empty.
+    void theQuizByKeyboard()
+    {
+        const fixtures::ContentFolder folder;
+        withKettle(folder);
+        folder.write(QStringLiteral("STANDART/1_2_1.txt"), cp1251(Description.join(u'\n')));
+        QTemporaryDir data;
+        TForm12 form;
+        WalkRecord record(form.events());
+        TrainerWindow trainer(record, readProblemSet(QStringLiteral("ZADACHI")),
+                              Results(data.filePath(QStringLiteral("training.ini"))), 3);
+        trainer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&trainer));
+        QCOMPARE(trainer.tabs()->tabText(2), QStringLiteral("Какой это стандарт?"));
+        QTest::keyClick(trainer.problemList(), Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(trainer.tabs(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(trainer.tabs()->currentIndex(), 2);
+        StandardQuizPage *quiz = trainer.quizPage();
+        QVERIFY(quiz->choiceEdit()->hasFocus());
+        QCOMPARE(quiz->standardList()->count(), 84);
+        QCOMPARE(trainer.notice()->text(),
+                 QStringLiteral("Пример 1 из 1. Какой это стандарт? Выберите его и нажмите Enter."));
+        const QString page = quiz->page()->toPlainText();
+        QVERIFY2(page.contains(QStringLiteral("Зажим деталей в тисках.")) && !page.contains(QStringLiteral("Пример 1."))
+                     && !page.contains(QStringLiteral("накладки")),
+                 qPrintable(page));
+
+        QTest::keyClicks(quiz->choiceEdit(), QStringLiteral("1.2"));
+        QCOMPARE(quiz->standardList()->count(), 5);
+        QTest::keyClick(quiz->choiceEdit(), Qt::Key_Down);
+        QVERIFY(quiz->choiceEdit()->hasFocus());
+        QCOMPARE(quiz->standardList()->currentItem()->text().left(6), QStringLiteral("1.2.2."));
+        QTest::keyClick(quiz->choiceEdit(), Qt::Key_Return);
+        QVERIFY2(
+            trainer.notice()->text().startsWith(QStringLiteral("Группа 1.2 верна, но стандарт другой: это 1.2.1.")),
+            qPrintable(trainer.notice()->text()));
+        QVERIFY(quiz->page()->toPlainText().contains(QStringLiteral("верна только группа — 1")));
+        QVERIFY(quiz->nextButton()->hasFocus());
+        if (const QByteArray shots = qgetenv("ORVANTA_SHOTS"); !shots.isEmpty())
+            trainer.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/trainer-quiz.png"));
+        QTest::keyClick(quiz->nextButton(), Qt::Key_Return);
+        QVERIFY(quiz->choiceEdit()->hasFocus());
+        QVERIFY(quiz->choiceEdit()->text().isEmpty());
+        QCOMPARE(quiz->standardList()->count(), 84);
+
+        // Tab goes from the field to the list and on to «Ответить».
+        QTest::keyClick(quiz->choiceEdit(), Qt::Key_Tab);
+        QVERIFY(quiz->standardList()->hasFocus());
+        QTest::keyClick(quiz->standardList(), Qt::Key_Tab);
+        QVERIFY(quiz->pickButton()->hasFocus());
+        quiz->standardList()->setFocus();
+        quiz->standardList()->setCurrentRow(8); // 1.2.1, after the eight of group 1.1
+        QTest::keyClick(quiz->standardList(), Qt::Key_Return);
+        QVERIFY2(trainer.notice()->text().startsWith(QStringLiteral("Верно: 1.2.1.")),
+                 qPrintable(trainer.notice()->text()));
+        QVERIFY(trainer.notice()->text().endsWith(QStringLiteral("Счет: верно 1 из 2, верна только группа — 1.")));
+        for (QWidget *part : {static_cast<QWidget *>(quiz->choiceEdit()), static_cast<QWidget *>(quiz->standardList()),
+                              static_cast<QWidget *>(quiz->page())})
+            QVERIFY(!part->accessibleName().isEmpty());
+        if (const QByteArray shots = qgetenv("ORVANTA_SHOTS"); !shots.isEmpty()) {
+            trainer.tabs()->setCurrentIndex(0);
+            trainer.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/trainer-problems.png"));
+        }
     }
 
     // Each step answered is marked on the page: right up to the miss, the

@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRandomGenerator>
 #include <QScreen>
 
 namespace orvanta {
@@ -274,12 +275,18 @@ void Companions::openQuestionHelp()
 }
 
 // The trainer reads the problems when first opened, from the content
-// folder beside the texts.
+// folder beside the texts. It offers them, and the examples of its quiz, in
+// an order drawn once a run, so that a number hints at nothing; with
+// ORVANTA_TRAINER_ORDER=files, in the files' order, for a class that goes
+// through the problems together or a test that walks a known one.
 void Companions::openTrainer()
 {
     if (!trainerWindow_) {
+        std::optional<quint32> seed;
+        if (qEnvironmentVariable("ORVANTA_TRAINER_ORDER") != QStringLiteral("files"))
+            seed = QRandomGenerator::global()->generate();
         trainerWindow_
-            = new TrainerWindow(*record_, training::readProblemSet(training::ProblemFolder), training::Results());
+            = new TrainerWindow(*record_, training::readProblemSet(training::ProblemFolder), training::Results(), seed);
         besideTheMainWindow(*trainerWindow_);
         trainerWindow_->addWindowActions(keysFor(*trainerWindow_));
         trainerWindow_->replay = [this](const QList<bool> &answers) { replay(answers); };

@@ -6,6 +6,7 @@
 #include "gui/saving.h"
 #include "gui/spoken_notice.h"
 #include "gui/walk_document.h"
+#include "gui/standard_quiz_page.h"
 #include "gui/walk_record.h"
 #include "questionnaire/question_tree.h"
 #include "reference/reference_pack.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QRandomGenerator>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -65,9 +68,11 @@ constexpr int SideBySideWidth = 720;
 } // namespace
 
 TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet problems, training::Results results,
-                             QWidget *parent)
+                             std::optional<quint32> seed, QWidget *parent)
     : QWidget(parent, Qt::Window), record_(record), problems_(std::move(problems)), results_(std::move(results)),
-      tabs_(new QTabWidget), splitter_(new QSplitter), list_(new QListWidget), faults_(new QLabel),
+      filter_(results_.filter()), tabs_(new QTabWidget), splitter_(new QSplitter), list_(new QListWidget),
+      faults_(new QLabel), levelBox_(new QComboBox), classBox_(new QComboBox),
+      shuffle_(new QPushButton(QStringLiteral("&Перемешать"))), count_(new QLabel),
       startButton_(new QPushButton(QStringLiteral("Решать"))),
       forget_(new QPushButton(QStringLiteral("Забыть результаты…"))),
       saveResults_(new QPushButton(QStringLiteral("Сохранить результаты…"))), page_(new QTextBrowser),
@@ -77,8 +82,12 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
       standardsLabel_(new QLabel(QStringLiteral("Стандарты рекомендации:"))), standards_(new QListWidget),
       drillSplitter_(new QSplitter), drillList_(new QListWidget), drillPage_(new QTextBrowser),
       drillBefore_(new QLineEdit), drillAfter_(new QLineEdit), drillCheck_(enterButton(QStringLiteral("Проверить"))),
-      drillNext_(enterButton(QStringLiteral("Следующий пример"))), notice_(new SpokenNotice)
+      drillNext_(enterButton(QStringLiteral("Следующий пример"))),
+      quizPage_(new StandardQuizPage([this](const QString &text) { announce(text); }, seed)), notice_(new SpokenNotice)
 {
+    order_ = training::shuffledOrder(int(problems_.problems.size()), seed.value_or(0));
+    if (!seed)
+        std::sort(order_.begin(), order_.end());
 
     setWindowTitle(QStringLiteral("Тренажёр — Орванта"));
     auto *listLabel = new QLabel(QStringLiteral("&Задачи:"));
@@ -92,11 +101,37 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
         faults << finding.toString();
     faults_->setText(QStringLiteral("Не загружены:\n") + faults.join(u'\n'));
 
+    // The filter: «все» or one level, «все» or one class.
+    auto *levelLabel = new QLabel(QStringLiteral("&Уровень:"));
+    levelLabel->setBuddy(levelBox_);
+    levelBox_->setAccessibleName(QStringLiteral("Уровень"));
+    levelBox_->addItem(QStringLiteral("все"), 0);
+    for (int level = training::LowestLevel; level <= training::HighestLevel; ++level)
+        levelBox_->addItem(QString::number(level), level);
+    auto *classLabel = new QLabel(QStringLiteral("&Класс:"));
+    classLabel->setBuddy(classBox_);
+    classBox_->setAccessibleName(QStringLiteral("Класс стандарта решения"));
+    classBox_->addItem(QStringLiteral("все"), 0);
+    for (int standardClass = 1; standardClass <= 5; ++standardClass)
+        classBox_->addItem(QString::number(standardClass), standardClass);
+    levelBox_->setCurrentIndex(levelBox_->findData(filter_.level));
+    classBox_->setCurrentIndex(classBox_->findData(filter_.standardClass));
+    shuffle_->setAccessibleDescription(QStringLiteral("Задачи в новом случайном порядке"));
+    auto *filterLine = new QHBoxLayout;
+    filterLine->addWidget(levelLabel);
+    filterLine->addWidget(levelBox_);
+    filterLine->addWidget(classLabel);
+    filterLine->addWidget(classBox_);
+    filterLine->addStretch();
+    filterLine->addWidget(shuffle_);
+
     auto *left = new QWidget;
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addLayout(filterLine);
     leftLayout->addWidget(listLabel);
     leftLayout->addWidget(list_, 1);
+    leftLayout->addWidget(count_);
     leftLayout->addWidget(faults_);
     auto *listButtons = new QHBoxLayout;
     listButtons->addWidget(startButton_);
@@ -155,7 +190,6 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
     splitter_->addWidget(right);
     splitter_->setStretchFactor(1, 1);
     splitter_->setChildrenCollapsible(false);
-    splitter_->setSizes({320, 480});
     notice_->setWordWrap(true);
     notice_->setFrameShape(QFrame::StyledPanel);
     notice_->setTextFormat(Qt::PlainText);
@@ -166,15 +200,12 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
                             + notice_->contentsMargins().top() + notice_->contentsMargins().bottom());
     tabs_->addTab(splitter_, QStringLiteral("Задачи"));
     tabs_->addTab(buildDrill(), QStringLiteral("Модель по примеру"));
+    tabs_->addTab(quizPage_, QStringLiteral("Какой это стандарт?"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs_, 1);
     layout->addWidget(notice_);
 
-    for (qsizetype i = 0; i < problems_.problems.size(); ++i)
-        list_->addItem(QString());
-    refreshResults();
-    if (list_->count() > 0)
-        list_->setCurrentRow(0);
+    relist();
 
     list_->installEventFilter(this);
     connect(list_, &QListWidget::currentRowChanged, this, [this] { render(); });
@@ -182,6 +213,9 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
     connect(startButton_, &QPushButton::clicked, this, [this] { start(list_->currentRow()); });
     connect(forget_, &QPushButton::clicked, this, &TrainerWindow::forgetResults);
     connect(saveResults_, &QPushButton::clicked, this, &TrainerWindow::saveResults);
+    connect(levelBox_, &QComboBox::currentIndexChanged, this, &TrainerWindow::filterChosen);
+    connect(classBox_, &QComboBox::currentIndexChanged, this, &TrainerWindow::filterChosen);
+    connect(shuffle_, &QPushButton::clicked, this, &TrainerWindow::reshuffle);
     connect(stepBack_, &QPushButton::clicked, this, &TrainerWindow::stepBackToMiss);
     connect(goOn_, &QPushButton::clicked, this, &TrainerWindow::goOnOwnWay);
     connect(standards_, &QListWidget::itemActivated, this, &TrainerWindow::openStandard);
@@ -200,12 +234,16 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 1)
             loadDrill();
+        else if (tab == 2)
+            quizPage_->load();
     });
 
-    startButton_->setEnabled(list_->count() > 0);
     // The window opens on the problems, not on the tabs above them.
     list_->setFocus(Qt::OtherFocusReason);
     resize(840, 560);
+    // The list a third or so, the page the rest: set once the window has
+    // its size, so that the filter above the list does not claim the page's.
+    splitter_->setSizes({320, 480});
     render();
     announce(problems_.problems.isEmpty() ? QStringLiteral("Задач нет.")
                                           : QStringLiteral("Выберите задачу и нажмите Enter."));
@@ -244,18 +282,22 @@ void TrainerWindow::resizeEvent(QResizeEvent *event)
 
 void TrainerWindow::addWindowActions(const QList<QAction *> &actions) { addActions(actions); }
 
+// The number a problem is listed with: its place in the order offered.
+int TrainerWindow::numberOf(int problem) const { return int(order_.indexOf(problem)) + 1; }
+
 void TrainerWindow::start(int row)
 {
-    if (row < 0 || row >= problems_.problems.size())
+    const int index = problemAt(row);
+    if (index < 0)
         return;
     attempt_.reset();
     modelStep_.reset();
     modelUnsaved_ = false;
-    attemptRow_ = row;
+    attemptRow_ = index;
     ownWay_ = false;
     answersAnnounced_ = -1;
     list_->setCurrentRow(row);
-    const training::Problem &problem = problems_.problems[row];
+    const training::Problem &problem = problems_.problems[index];
     training::ModelStep step(problem.model);
     if (!step.hasKey()) {
         beginWalk();
@@ -265,8 +307,9 @@ void TrainerWindow::start(int row)
     modelStep_ = step;
     modelEdit_->clear();
     render();
-    announce(
-        QStringLiteral("Задача %1. %2. %3 %4").arg(row + 1).arg(problem.title, problem.condition, step.view().notice));
+    announce(QStringLiteral("Задача %1. %2. %3 %4")
+                 .arg(numberOf(index))
+                 .arg(problem.title, problem.condition, step.view().notice));
     modelEdit_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -350,7 +393,7 @@ void TrainerWindow::follow()
                 text += QStringLiteral(" Сохранить результат не удалось: %1").arg(results_.path());
         } else if (given == 0) {
             text = QStringLiteral("Задача %1. %2. %3 Отвечайте в главном окне.")
-                       .arg(attemptRow_ + 1)
+                       .arg(numberOf(attemptRow_))
                        .arg(problem.title, problem.condition);
         } else if (!off && given < reference.steps.size() && attempt_->missed(given)) {
             // Back at the question missed: its reasoning again, to answer anew.
@@ -378,10 +421,13 @@ void TrainerWindow::follow()
 void TrainerWindow::render()
 {
     standards_->clear();
-    const int row = list_->currentRow();
-    const bool shown = attempt_ && row == attemptRow_;
-    if (row < 0 || row >= problems_.problems.size()) {
-        page_->setHtml(paragraph(problems_.problems.isEmpty() ? QStringLiteral("Задач нет.") : QString()));
+    const int index = problemAt(list_->currentRow());
+    const bool shown = attempt_ && index == attemptRow_;
+    if (index < 0) {
+        page_->setHtml(paragraph(problems_.problems.isEmpty() ? QStringLiteral("Задач нет.")
+                                     : list_->count() == 0
+                                     ? QStringLiteral("Таких задач нет: выберите другой уровень или класс.")
+                                     : QString()));
         modelRow_->setVisible(false);
         stepBack_->setVisible(false);
         goOn_->setVisible(false);
@@ -389,12 +435,12 @@ void TrainerWindow::render()
         standards_->setVisible(false);
         return;
     }
-    const training::Problem &problem = problems_.problems[row];
-    QString html = QStringLiteral("<p><b>%1. %2</b></p>").arg(row + 1).arg(problem.title.toHtmlEscaped());
+    const training::Problem &problem = problems_.problems[index];
+    QString html = QStringLiteral("<p><b>%1. %2</b></p>").arg(numberOf(index)).arg(problem.title.toHtmlEscaped());
     if (problem.level > training::LowestLevel)
         html += QStringLiteral("<p><i>Уровень %1.</i></p>").arg(problem.level);
     html += paragraph(problem.condition);
-    const bool modelHere = modelStep_ && row == attemptRow_;
+    const bool modelHere = modelStep_ && index == attemptRow_;
     const training::ModelStepView model = modelHere ? modelStep_->view() : training::ModelStepView{};
     modelRow_->setVisible(model.asking);
     if (model.asking) {
@@ -508,17 +554,54 @@ void TrainerWindow::announce(const QString &text)
 
 void TrainerWindow::refreshResults()
 {
-    for (qsizetype i = 0; i < problems_.problems.size(); ++i) {
-        const training::Problem &problem = problems_.problems[i];
-        QListWidgetItem *item = list_->item(int(i));
+    for (int row = 0; row < list_->count(); ++row) {
+        const int index = problemAt(row);
+        const training::Problem &problem = problems_.problems[index];
+        QListWidgetItem *item = list_->item(row);
         QString result = training::Results::describe(results_.best(problem));
         if (const QString model = training::Results::describeModel(results_.modelRightFirstTime(problem));
             !model.isEmpty())
             result += QStringLiteral("; ") + model;
-        item->setText(QStringLiteral("%1. %2 — %3").arg(i + 1).arg(problem.title, result));
+        item->setText(QStringLiteral("%1. %2 — %3").arg(numberOf(index)).arg(problem.title, result));
         // A screen reader reads the condition with the problem's name.
         item->setData(Qt::AccessibleDescriptionRole, problem.condition);
     }
+}
+
+void TrainerWindow::relist()
+{
+    const int current = problemAt(list_->currentRow());
+    listed_ = training::listProblems(problems_.problems, order_, filter_);
+    {
+        const QSignalBlocker blocker(list_);
+        list_->clear();
+        for (qsizetype i = 0; i < listed_.problems.size(); ++i)
+            list_->addItem(QString());
+        refreshResults();
+        const int row = int(listed_.problems.indexOf(current));
+        if (list_->count() > 0)
+            list_->setCurrentRow(row >= 0 ? row : 0);
+    }
+    count_->setText(listed_.count);
+    startButton_->setEnabled(list_->count() > 0);
+    render();
+}
+
+void TrainerWindow::filterChosen()
+{
+    filter_ = training::ProblemFilter{levelBox_->currentData().toInt(), classBox_->currentData().toInt()};
+    relist();
+    QString text = listed_.count + u'.';
+    if (!results_.keepFilter(filter_))
+        text += QStringLiteral(" Сохранить выбор не удалось: %1").arg(results_.path());
+    announce(text);
+}
+
+void TrainerWindow::reshuffle()
+{
+    order_ = training::shuffledOrder(int(problems_.problems.size()), QRandomGenerator::global()->generate());
+    relist();
+    announce(QStringLiteral("Задачи перемешаны. %1.").arg(listed_.count));
 }
 
 void TrainerWindow::stepBackToMiss()

@@ -5,6 +5,7 @@
 #include "training/attempt.h"
 #include "training/model_drill.h"
 #include "training/model_step.h"
+#include "training/problem_order.h"
 #include "training/problem_set.h"
 #include "training/results.h"
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -24,6 +26,7 @@ class QTextBrowser;
 
 namespace orvanta {
 
+class StandardQuizPage;
 class WalkRecord;
 
 // «Тренажёр»: the training problems with the student's result for each.
@@ -35,13 +38,17 @@ class WalkRecord;
 // back or to go on. At the recommendation it shows the solution, the
 // standards to open and the score, which is kept between runs. Its second
 // tab, «Модель по примеру», drills the models of the catalogue's examples
-// (training::ModelDrill), read from the descriptions when first shown.
+// (training::ModelDrill), read from the descriptions when first shown; its
+// third, «Какой это стандарт?», asks the standard of an example
+// (StandardQuizPage). The problems are listed in an order drawn from a seed
+// (without one, in the files' order) and filtered by level and class; the
+// filter is kept with the results.
 class TrainerWindow : public QWidget {
     Q_OBJECT
 
 public:
     TrainerWindow(const WalkRecord &record, training::ProblemSet problems, training::Results results,
-                  QWidget *parent = nullptr);
+                  std::optional<quint32> seed = std::nullopt, QWidget *parent = nullptr);
 
     // What the trainer asks of the main window: replay these answers (none:
     // back to the first question), choose this catalogue row, take the
@@ -53,7 +60,7 @@ public:
     // once while none is kept).
     std::function<QString()> student;
 
-    // Starts an attempt at the problem at this row of the list.
+    // Starts an attempt at the problem at this row of the list as shown.
     void start(int row);
     // Adds the menu's actions, which act on the main window, so that their
     // shortcuts work here too.
@@ -78,6 +85,13 @@ public:
     QLineEdit *drillAfter() const { return drillAfter_; }
     QPushButton *drillCheckButton() const { return drillCheck_; }
     QPushButton *drillNextButton() const { return drillNext_; }
+    QComboBox *levelFilter() const { return levelBox_; }
+    QComboBox *classFilter() const { return classBox_; }
+    QPushButton *shuffleButton() const { return shuffle_; }
+    QLabel *countLabel() const { return count_; }
+    // The problem at a row of the list, an index into the problems; -1 for none.
+    int problemAt(int row) const { return row >= 0 && row < listed_.problems.size() ? listed_.problems[row] : -1; }
+    StandardQuizPage *quizPage() const { return quizPage_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -95,6 +109,12 @@ private:
     // Sets the notice and shows it anew, so that a screen reader speaks it.
     void announce(const QString &text);
     void refreshResults();
+    // Lists what the filter leaves in the order, the problem shown before
+    // kept current where it is still listed.
+    void relist();
+    void filterChosen();
+    void reshuffle();
+    int numberOf(int problem) const;
     void stepBackToMiss();
     void goOnOwnWay();
     void forgetResults();
@@ -115,14 +135,22 @@ private:
     std::optional<training::ModelStep> modelStep_; // of the problem at attemptRow_
     bool modelUnsaved_ = false;
     std::optional<training::Attempt> attempt_;
-    int attemptRow_ = -1;
+    int attemptRow_ = -1; // the problem of the attempt, an index into the problems
     bool ownWay_ = false; // the student chose to go on from a miss
     int answersAnnounced_ = -1; // how many answers the notice has spoken of
+
+    QList<int> order_; // every problem, in the order offered
+    training::ProblemFilter filter_;
+    training::ProblemListView listed_;
 
     QTabWidget *tabs_;
     QSplitter *splitter_;
     QListWidget *list_;
     QLabel *faults_;
+    QComboBox *levelBox_;
+    QComboBox *classBox_;
+    QPushButton *shuffle_;
+    QLabel *count_;
     QPushButton *startButton_;
     QPushButton *forget_;
     QPushButton *saveResults_;
@@ -146,6 +174,7 @@ private:
     QPushButton *drillCheck_;
     QPushButton *drillNext_;
 
+    StandardQuizPage *quizPage_;
     SpokenNotice *notice_;
 };
 

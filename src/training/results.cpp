@@ -120,7 +120,34 @@ bool Results::recordExample(const QString &code, bool right)
     return written(settings);
 }
 
-bool Results::clear() { return !QFile::exists(path_) || QFile::remove(path_); }
+ProblemFilter Results::filter() const
+{
+    const QSettings settings(path_, QSettings::IniFormat);
+    const int level = settings.value(QStringLiteral("filter/level")).toInt();
+    const int standardClass = settings.value(QStringLiteral("filter/class")).toInt();
+    // A value no filter has, from another version or a hand, is «все».
+    return ProblemFilter{level >= LowestLevel && level <= HighestLevel ? level : 0,
+                         standardClass >= 1 && standardClass <= 5 ? standardClass : 0};
+}
+
+bool Results::keepFilter(const ProblemFilter &filter)
+{
+    if (this->filter() == filter)
+        return true;
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    QSettings settings(path_, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("filter/level"), filter.level);
+    settings.setValue(QStringLiteral("filter/class"), filter.standardClass);
+    return written(settings);
+}
+
+bool Results::clear()
+{
+    const ProblemFilter kept = filter();
+    if (QFile::exists(path_) && !QFile::remove(path_))
+        return false;
+    return kept == ProblemFilter{} || keepFilter(kept);
+}
 
 QString Results::describe(const std::optional<Score> &score)
 {

@@ -3,6 +3,7 @@
 
 #include "training/attempt.h"
 #include "training/model_drill.h"
+#include "training/problem_order.h"
 
 #include <QString>
 
@@ -13,7 +14,7 @@ namespace orvanta::training {
 // The student's results, kept between runs in a small settings file: for
 // each problem, the best finished attempt and whether its model was ever
 // right the first time; for each standard, the examples of «Модель по
-// примеру» checked and those right. A problem is known by its file's name
+// примеру» checked and those right; and the filter of the problems. A problem is known by its file's name
 // and its title, so a file replaced by another problem starts afresh.
 class Results {
 public:
@@ -37,7 +38,12 @@ public:
     std::optional<DrillScore> drillScore(const QString &code) const;
     bool recordExample(const QString &code, bool right);
 
-    // Forgets every result; false if the file could not be removed.
+    // The trainer's filter of the problems, as last chosen.
+    ProblemFilter filter() const;
+    bool keepFilter(const ProblemFilter &filter);
+
+    // Forgets every result, not the filter; false if the file could not be
+    // removed.
     bool clear();
 
     // "не решалась", "решена без ошибок" or "k из n шагов".

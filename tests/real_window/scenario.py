@@ -210,7 +210,8 @@ def trainer_session(desktop, binary, content, shots):
     """A training problem answered in the main window: a miss, a step back,
     the end, and the score read back by the program started again."""
     with temporary_directory() as data:
-        program = Program(desktop, binary, content, XDG_DATA_HOME=data)
+        # The problems in the files' order: the kettle first.
+        program = Program(desktop, binary, content, XDG_DATA_HOME=data, ORVANTA_TRAINER_ORDER="files")
         try:
             desktop.run("xdotool", "windowactivate", "--sync", program.window)
             desktop.run("xdotool", "key", "ctrl+t")
@@ -248,7 +249,7 @@ def trainer_session(desktop, binary, content, shots):
             check(program.exit_code() == 0, "Exit ends the program with the trainer open")
         finally:
             program.kill()
-        program = Program(desktop, binary, content, XDG_DATA_HOME=data)
+        program = Program(desktop, binary, content, XDG_DATA_HOME=data, ORVANTA_TRAINER_ORDER="files")
         try:
             desktop.run("xdotool", "windowactivate", "--sync", program.window)
             desktop.run("xdotool", "key", "ctrl+t")

@@ -70,7 +70,8 @@ def start(speaking, binary, content):
     second start is heard."""
     for attempt in range(3):
         speaking.mark()
-        program = Program(speaking.desktop, binary, content)
+        # The trainer's problems in the files' order: the kettle first.
+        program = Program(speaking.desktop, binary, content, ORVANTA_TRAINER_ORDER="files")
         # As a desktop does with a program just started.
         for _ in range(10):
             if subprocess.run(["xdotool", "windowactivate", program.window], env=speaking.desktop.env,

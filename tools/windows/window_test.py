@@ -537,8 +537,9 @@ def main():
     try:
         # Wine takes the printers CUPS knows into the prefix, the default one
         # too: here it knows no CUPS, so nothing prints on a real printer.
+        # The trainer's problems in the files' order: its steps walk the first.
         wine_env = dict(desktop.env, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
-                        CUPS_SERVER=os.path.join(prefix, "no-cups"))
+                        CUPS_SERVER=os.path.join(prefix, "no-cups"), ORVANTA_TRAINER_ORDER="files")
         folder, entry = install(desktop, wine_env, installer, prefix)
         class_report(wine_env, folder, shots)
         printout = os.path.join(shots, "windows-printout.ps")
