@@ -2,6 +2,7 @@
 #include "app/form12.h"
 #include "app/start_up.h"
 #include "gui/companions.h"
+#include "gui/desk.h"
 #include "gui/translations.h"
 #include "toolkit/application.h"
 #include "training/problem_set.h"
@@ -62,6 +63,8 @@ int main(int argc, char *argv[])
     orvanta::TForm12 Form12;
     // The context menu, the status line and the windows beside the form.
     orvanta::Companions companions(Form12);
+    // The windows beside it open where they were in the last run.
+    companions.desk().keepPlacesBetweenRuns(true);
     // `orvanta FILE`: a hand-in opened beside the window once it is shown.
     const QStringList files = QCoreApplication::arguments().mid(1);
     if (!files.isEmpty())
