@@ -280,8 +280,9 @@ def companions_beside(binary, content, shots):
         with temporary_directory() as config:
             program = Program(desktop, binary, content, XDG_CONFIG_HOME=config)
             try:
-                program.wait_showing(FIRST_QUESTION)
-                time.sleep(0.5)
+                # A second desktop's programs are not on the accessibility
+                # bus of the session: the window is waited for by its pixels.
+                time.sleep(1.5)
                 alone = desktop.grab(os.path.join(shots, "12-designed-window-alone.png"), program.geometry())
                 # The trainer from the designed window, the walk window from
                 # the trainer: each opens over the windows before it.
