@@ -3,6 +3,7 @@
 #include "app/start_up.h"
 #include "gui/class_report_command.h"
 #include "gui/companions.h"
+#include "gui/desk.h"
 #include "gui/translations.h"
 #include "toolkit/application.h"
 #include "training/problem_set.h"
@@ -109,6 +110,8 @@ int main(int argc, char *argv[])
     orvanta::TForm12 Form12;
     // The context menu, the status line and the windows beside the form.
     orvanta::Companions companions(Form12);
+    // The windows beside it open where they were in the last run.
+    companions.desk().keepPlacesBetweenRuns(true);
     if (!files.isEmpty())
         QTimer::singleShot(0, &companions, [&companions, files] { companions.openFiles(files); });
     return tk::Application().Run(Form12);

@@ -3,6 +3,7 @@
 // together, drawn, held against the walk's answers in the window and the
 // status line, and the standards that fit it opened in the reference.
 #include "app/form12.h"
+#include "desk/desk_plan.h"
 #include "gui/companions.h"
 #include "gui/model_canvas.h"
 #include "gui/model_window.h"
@@ -118,15 +119,11 @@ private Q_SLOTS:
         Companions companions(form);
         companions.modelAction()->trigger();
         const QSize least = companions.modelWindow()->minimumSizeHint();
-        const QRect main(0, 0, form.widget()->width(), form.widget()->height());
-        const QRect screen(0, 0, 1366, 768);
-        const QRect place = besideRect(main, screen, QSize(760, 640), least.width());
-        QVERIFY2(!place.intersects(main),
-                 qPrintable(QStringLiteral("least %1x%2, main %3x%4")
-                                .arg(least.width())
-                                .arg(least.height())
-                                .arg(main.width())
-                                .arg(main.height())));
+        const desk::DeskPlan plan
+            = desk::planDesk(QRect(0, 0, 1366, 768), form.widget()->size(), {{least, QSize(760, 640), std::nullopt}});
+        QVERIFY2(
+            !plan.crowded && !plan.companions[0].intersects(plan.main),
+            qPrintable(QStringLiteral("least %1x%2: %3").arg(least.width()).arg(least.height()).arg(plan.toString())));
         QVERIFY(least.height() <= 700);
     }
 

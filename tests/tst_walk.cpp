@@ -137,8 +137,6 @@ private Q_SLOTS:
     void walkHandedIn();
     void writeFailures_data();
     void writeFailures();
-    void windowsBesideTheMainOne_data();
-    void windowsBesideTheMainOne();
     void statusLineFollowsTheScreen_data();
     void statusLineFollowsTheScreen();
     void whatIfOnAnEarlierWalk();
@@ -719,34 +717,6 @@ void WalkTest::writeFailures()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("before"));
     }
-}
-
-// The main window's frame is 640 x 480 at x = 400 on screens of several
-// widths; the window beside it is 840 wide, and at least 500.
-void WalkTest::windowsBesideTheMainOne_data()
-{
-    QTest::addColumn<int>("screenWidth");
-    QTest::addColumn<int>("mainLeft");
-    QTest::addColumn<QRect>("expected");
-    QTest::newRow("room on the right") << 1920 << 400 << QRect(1048, 100, 840, 600);
-    QTest::newRow("room on the left only") << 1920 << 1000 << QRect(152, 100, 840, 600);
-    QTest::newRow("narrowed to the right's room") << 1366 << 100 << QRect(748, 100, 618, 600);
-    QTest::newRow("narrowed to the left's room") << 1366 << 700 << QRect(0, 100, 692, 600);
-    QTest::newRow("no room: over the main window") << 1024 << 200 << QRect(184, 100, 840, 600);
-}
-
-void WalkTest::windowsBesideTheMainOne()
-{
-    QFETCH(int, screenWidth);
-    QFETCH(int, mainLeft);
-    QFETCH(QRect, expected);
-    const QRect screen(0, 0, screenWidth, 1000);
-    const QRect main(mainLeft, 100, 640, 480);
-    const QRect placed = besideRect(main, screen, QSize(840, 600), 500);
-    QCOMPARE(placed, expected);
-    QVERIFY(screen.contains(placed));
-    if (placed.width() < 840)
-        QVERIFY(!placed.intersects(main));
 }
 
 void WalkTest::statusLineFollowsTheScreen_data()

@@ -4,6 +4,7 @@
 #include "app/form12.h"
 #include "catalogue/catalogue_entries.h"
 #include "catalogue/named_entries.h"
+#include "gui/desk.h"
 #include "gui/dialogs.h"
 #include "gui/hand_in.h"
 #include "gui/model_window.h"
@@ -28,7 +29,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
-#include <QScreen>
 
 namespace orvanta {
 
@@ -42,18 +42,6 @@ QString programVersion() { return QCoreApplication::applicationVersion(); }
 // or closing the main window ends it, whatever else is open.
 void besideTheMainWindow(QWidget &window) { window.setAttribute(Qt::WA_QuitOnClose, false); }
 
-// Puts a window beside the main one, on the side where the screen has room.
-void placeBeside(QWidget &window, const QWidget &main)
-{
-    const QRect frame = window.frameGeometry();
-    const QSize decoration = frame.size() - window.size();
-    const QRect place = besideRect(main.frameGeometry(), main.screen()->availableGeometry(), frame.size(),
-                                   window.minimumSizeHint().width() + decoration.width());
-    if (place.width() != frame.width())
-        window.resize(place.width() - decoration.width(), window.height());
-    window.move(place.topLeft());
-}
-
 QAction *newAction(QObject *parent, const QString &text, const QKeySequence &shortcut)
 {
     auto *action = new QAction(text, parent);
@@ -63,22 +51,6 @@ QAction *newAction(QObject *parent, const QString &text, const QKeySequence &sho
 }
 
 } // namespace
-
-QRect besideRect(const QRect &mainFrame, const QRect &screen, const QSize &size, int leastWidth)
-{
-    constexpr int Gap = 8;
-    const int right = screen.right() - mainFrame.right() - Gap;
-    const int left = mainFrame.left() - screen.left() - Gap;
-    int width = size.width();
-    if (width > right && width > left && std::max(right, left) >= leastWidth)
-        width = std::max(right, left);
-    int x = screen.right() + 1 - width;
-    if (width <= right)
-        x = mainFrame.right() + 1 + Gap;
-    else if (width <= left)
-        x = mainFrame.left() - Gap - width;
-    return QRect(std::max(screen.left(), x), mainFrame.top(), width, size.height());
-}
 
 Companions::Companions(TForm12 &form, QObject *parent)
     : QObject(parent), form_(form), record_(new WalkRecord(form.events(), this)),
@@ -94,6 +66,7 @@ Companions::Companions(TForm12 &form, QObject *parent)
       showModel_(newAction(this, QStringLiteral("Модель задачи"), QKeySequence(Qt::CTRL | Qt::Key_M))), notes_(nullptr)
 {
     notes_ = new HandInNotes(this);
+    desk_ = new Desk(*form_.widget(), this);
     form_.widget()->addActions(actions());
     connect(showWalk_, &QAction::triggered, this, &Companions::openWalkWindow);
     connect(stepBack_, &QAction::triggered, this, &Companions::stepBackNow);
@@ -120,6 +93,7 @@ Companions::Companions(TForm12 &form, QObject *parent)
 
 Companions::~Companions()
 {
+    desk_->rememberPlaces();
     delete walkWindow_;
     delete referenceWindow_;
     delete trainerWindow_;
@@ -229,7 +203,7 @@ void Companions::openWalkWindow()
                 replay(answers);
             form_.chooseEntry(entry);
         };
-        placeBeside(*walkWindow_, *form_.widget());
+        desk_->add(*walkWindow_, QStringLiteral("walk"));
     }
     walkWindow_->show();
     walkWindow_->raise();
@@ -246,6 +220,7 @@ ReferenceWindow &Companions::reference()
         connect(referenceWindow_, &ReferenceWindow::standardOpened, record_, &WalkRecord::noteOpened);
         referenceWindow_->setOpenInWindowAvailable(form_.view().atRecommendation());
         referenceWindow_->addActions(keysFor(*referenceWindow_));
+        desk_->add(*referenceWindow_, QStringLiteral("reference"));
     }
     return *referenceWindow_;
 }
@@ -304,7 +279,7 @@ void Companions::openTrainer()
             notes_->askStudentOnce(trainerWindow_);
             return notes_->student();
         };
-        placeBeside(*trainerWindow_, *form_.widget());
+        desk_->add(*trainerWindow_, QStringLiteral("trainer"));
     }
     trainerWindow_->show();
     trainerWindow_->raise();
@@ -336,7 +311,7 @@ void Companions::openModelWindow()
             if (walkWindow_)
                 walkWindow_->modelChanged();
         });
-        placeBeside(*modelWindow_, *form_.widget());
+        desk_->add(*modelWindow_, QStringLiteral("model"));
     }
     update();
     modelWindow_->show();
@@ -426,7 +401,7 @@ WalkWindow *Companions::openHandedWalk(const QString &path)
     };
     handedWindows_.removeAll(nullptr);
     handedWindows_ << window;
-    placeBeside(*window, *form_.widget());
+    desk_->add(*window);
     window->show();
     window->raise();
     window->activateWindow();
@@ -487,7 +462,7 @@ void Companions::watch(QWidget *widget)
         child->installEventFilter(this);
 }
 
-// With the catalogue's list dropped down, the menu's keys, Shift+F10, the
+// With the catalogue's list dropped down, the menu's keys, F6, Shift+F10, the
 // Menu key and the right button close the list and then do what they do
 // everywhere else; the list takes no other part in them.
 bool Companions::listEvent(QEvent *event)
@@ -509,7 +484,9 @@ bool Companions::listEvent(QEvent *event)
         }
         update();
         const QKeySequence pressed(key->keyCombination());
-        for (QAction *action : actions()) {
+        const QList<QAction *> keys
+            = actions() + QList<QAction *>{desk_->nextWindowAction(), desk_->previousWindowAction()};
+        for (QAction *action : keys) {
             if (action->shortcut() == pressed && action->isEnabled()) {
                 list.CloseUp();
                 action->trigger();

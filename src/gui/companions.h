@@ -12,6 +12,7 @@ class QWidget;
 
 namespace orvanta {
 
+class Desk;
 class TForm12;
 class HandInNotes;
 class ModelWindow;
@@ -54,6 +55,9 @@ public:
     ModelWindow *modelWindow() const { return modelWindow_; }
     // The student's model and what it says, kept while the window is closed.
     model::ModelDesk &modelDesk() { return modelDesk_; }
+
+    // Where the windows go on the screen, and F6 between them.
+    Desk &desk() const { return *desk_; }
 
     // The student's name, problem and idea that a hand-in carries.
     HandInNotes &handInNotes() const { return *notes_; }
@@ -124,15 +128,9 @@ private:
     QAction *showTrainer_;
     QAction *showModel_;
     HandInNotes *notes_;
+    Desk *desk_ = nullptr;
     QString savedTo_; // the file last saved, while the step it was saved at lasts
     QString savedWhere_;
 };
-
-// Where a window of `size` (its frame included) goes beside the main
-// window's frame on a screen: right of it if there is room, else left of
-// it; on a screen too narrow for either, narrowed to the wider side's room
-// as long as it stays at least `leastWidth` wide, and only then over the
-// main window at the screen's right edge. Its top is the main window's.
-QRect besideRect(const QRect &mainFrame, const QRect &screen, const QSize &size, int leastWidth);
 
 } // namespace orvanta

@@ -3,6 +3,7 @@
 accessibility bus, and the program under test driven by clicks and keys."""
 
 import os
+import re
 import subprocess
 import tempfile
 import time
@@ -10,6 +11,11 @@ import time
 import pyatspi
 
 CAPTION = " ORVANTA ||||| Стандарты |||||"
+
+
+def overlaps(a, b):
+    """Whether two boxes (left, top, width, height) share a pixel."""
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 
 
 def wait_for(what, condition, timeout=15.0):
@@ -111,6 +117,93 @@ class Desktop:
         self.run("import", "-window", "root", path)
         print("screenshot:", path)
 
+    def grab(self, path, box):
+        """What the screen shows in a box (left, top, width, height)."""
+        left, top, width, height = box
+        self.run("import", "-window", "root", "-crop", f"{width}x{height}+{left}+{top}", "+repage", path)
+        print("screenshot:", path)
+        return Picture(path)
+
+    def stacking(self):
+        """The windows the window manager shows, the lowest first."""
+        found = self.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+        return [int(window, 16) for window in re.findall(r"0x[0-9a-fA-F]+", found)]
+
+    def frame(self, window):
+        """(left, top, width, height) of a window with the frame the window manager puts around it, or None
+        while it is not on the screen."""
+        info = self.run("xwininfo", "-id", str(window))
+        values = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+        if values.get("Map State", "").strip() != "IsViewable":
+            return None
+        left, top = int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"])
+        width, height = int(values["Width"]), int(values["Height"])
+        extents = re.search(r"= (\d+), (\d+), (\d+), (\d+)",
+                            self.run("xprop", "-id", str(window), "_NET_FRAME_EXTENTS"))
+        west, east, north, south = map(int, extents.groups()) if extents else (0, 0, 0, 0)
+        return left - west, top - north, width + west + east, height + north + south
+
+    def find_windows(self, title):
+        """The windows shown whose title matches a regular expression."""
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title], env=self.env,
+                              capture_output=True, text=True).stdout.split()
+
+    def active_window(self):
+        return self.run("xdotool", "getactivewindow").strip()
+
+
+class Picture:
+    """A screenshot's pixels, read through ImageMagick's plain PPM."""
+
+    def __init__(self, path):
+        data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+\d+\s", data)
+        self.width, self.height = int(header[1]), int(header[2])
+        self.pixels = data[header.end():]
+
+    def at(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.pixels[i:i + 3])
+
+    def mean_difference(self, other, box):
+        left, top, width, height = box
+        total = 0
+        for y in range(top, top + height):
+            for x in range(left, left + width):
+                total += sum(abs(a - b) for a, b in zip(self.at(x, y), other.at(x, y)))
+        return total / (3 * width * height)
+
+    def changed(self, other, box):
+        """The share of pixels in a box that differ clearly from the other picture's."""
+        left, top, width, height = box
+        differ = sum(1 for y in range(top, top + height) for x in range(left, left + width)
+                     if sum(abs(a - b) for a, b in zip(self.at(x, y), other.at(x, y))) > 96)
+        return differ / (width * height)
+
+    def ink(self, box, background):
+        """The share of pixels in a box that differ clearly from the background."""
+        left, top, width, height = box
+        inked = sum(1 for y in range(top, top + height) for x in range(left, left + width)
+                    if sum(abs(a - b) for a, b in zip(self.at(x, y), background)) > 96)
+        return inked / (width * height)
+
+    def ink_extent(self, box, background):
+        """The left and right edges of what is drawn in a box, e.g. a line of text."""
+        left, top, width, height = box
+        columns = [x for x in range(left, left + width)
+                   if any(sum(abs(a - b) for a, b in zip(self.at(x, y), background)) > 96
+                          for y in range(top, top + height))]
+        return (columns[0], columns[-1]) if columns else None
+
+    def cells(self, background, size=16):
+        """The cells of the window that hold something: a control's edge, text, a picture."""
+        found = set()
+        for top in range(0, self.height - size + 1, size):
+            for left in range(0, self.width - size + 1, size):
+                if self.ink((left, top, size, size), background) > 0.02:
+                    found.add((left, top))
+        return found
+
 
 class Program:
     """The program under test in its own working directory."""
@@ -125,6 +218,13 @@ class Program:
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^ ORVANTA [|]{5} "], env=self.desktop.env,
                                capture_output=True, text=True).stdout.split()
         return found[0] if found else None
+
+    def geometry(self):
+        """(left, top, width, height) of the client area on the screen."""
+        info = self.desktop.run("xwininfo", "-id", self.window)
+        values = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+                int(values["Width"]), int(values["Height"]))
 
     def client_size(self):
         info = self.desktop.run("xwininfo", "-id", self.window)

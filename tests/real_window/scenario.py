@@ -6,7 +6,7 @@ import subprocess
 import sys
 import time
 
-from desktop import Desktop, Program, temporary_directory, wait_for
+from desktop import Desktop, Program, overlaps, temporary_directory, wait_for
 
 YES, NO = (265, 90), (370, 90)
 INFO, PICTURES, RESET, EXIT = (595, 320), (595, 350), (595, 380), (595, 410)
@@ -15,6 +15,19 @@ KETTLE_CONDITION = ("Электрический чайник должен отк
                     "нагреватель перегреется. Можно поставить в воду датчик температуры и электронный регулятор, "
                     "но чайник должен быть простым и дешевым. Требуется следить за водой, чтобы в момент закипания "
                     "выключить нагреватель.")
+# The designed window's controls at the first question, in its client area:
+# (left, top, width, height).
+DESIGNED_CONTROLS = [
+    ("the question", (0, 0, 631, 66)),
+    ("«Да»", (240, 80, 50, 20)),
+    ("«Нет»", (345, 80, 50, 20)),
+    ("the legend", (5, 305, 218, 120)),
+    ("the picture panel", (235, 305, 316, 120)),
+    ("«Инфо»", (570, 310, 50, 20)),
+    ("«Сброс»", (570, 370, 50, 20)),
+    ("«Выход»", (570, 400, 50, 20)),
+    ("the status line", (0, 433, 632, 19)),
+]
 
 
 def check(condition, message):
@@ -259,6 +272,69 @@ def trainer_session(desktop, binary, content, shots):
             program.kill()
 
 
+def companions_beside(binary, content, shots):
+    """On a laptop's screen of 1366 x 768 the trainer and the walk window
+    open beside the designed window, which moves aside and stays wholly in
+    sight; F6 and Shift+F6 go from window to window."""
+    desktop = Desktop(1366, 768)
+    try:
+        with temporary_directory() as config:
+            program = Program(desktop, binary, content, XDG_CONFIG_HOME=config)
+            try:
+                # A second desktop's programs are not on the accessibility
+                # bus of the session: the window is waited for by its pixels.
+                time.sleep(1.5)
+                alone = desktop.grab(os.path.join(shots, "12-designed-window-alone.png"), program.geometry())
+                # The trainer from the designed window, the walk window from
+                # the trainer: each opens over the windows before it.
+                desktop.run("xdotool", "windowactivate", "--sync", program.window)
+                desktop.run("xdotool", "key", "ctrl+t")
+                trainer = wait_for("the trainer", lambda: desktop.find_windows("^Тренажёр"))[0]
+                wait_for("the trainer active", lambda: desktop.active_window() == trainer)
+                desktop.run("xdotool", "key", "ctrl+h")
+                walk = wait_for("the walk window", lambda: desktop.find_windows("^Ход решения"))[0]
+                wait_for("the walk window active", lambda: desktop.active_window() == walk)
+                time.sleep(1.0)
+                desktop.screenshot(os.path.join(shots, "13-beside-at-1366x768.png"))
+                left, top, width, height = program.geometry()
+                check((width, height) == (632, 452), "the designed window keeps its size beside the others")
+                beside = desktop.grab(os.path.join(shots, "14-designed-window-beside.png"), (left, top, width, height))
+                main = int(program.window)
+                stacking = desktop.stacking()
+                check(stacking.index(int(walk)) > stacking.index(int(trainer)) > stacking.index(main),
+                      "the walk window is on top, the trainer under it, the designed window lowest")
+                others = {window: desktop.frame(window) for window in stacking if window != main}
+                background = alone.at(630, 300)
+                for name, (x, y, w, h) in DESIGNED_CONTROLS:
+                    covering = [hex(window) for window, frame in others.items()
+                                if frame and overlaps(frame, (left + x, top + y, w, h))]
+                    check(not covering, f"no window covers {name} {covering}")
+                    if name == "«Да»":
+                        # The keyboard's focus frame goes with the designed
+                        # window's activity; the caption stays.
+                        inside = (x + 3, y + 3, w - 6, h - 6)
+                        extents = [picture.ink_extent(inside, background) for picture in (alone, beside)]
+                        check(extents[0] is not None and extents[0] == extents[1],
+                              f"{name} shows its caption as it did alone {extents}")
+                        continue
+                    changed = beside.changed(alone, (x, y, w, h))
+                    check(changed < 0.02, f"{name} looks as it did alone ({changed:.1%} of its pixels changed)")
+                # F6 from the designed window to the windows beside it in
+                # the order they were opened, and around; Shift+F6 back.
+                desktop.run("xdotool", "windowactivate", "--sync", program.window)
+                for key, expected in (("F6", trainer), ("F6", walk), ("F6", program.window),
+                                      ("shift+F6", walk)):
+                    desktop.run("xdotool", "key", key)
+                    wait_for(f"{key} to activate {expected}", lambda: desktop.active_window() == expected)
+                print("ok: F6 and Shift+F6 go between the designed window, the trainer and the walk window")
+                program.close_box()
+                check(program.exit_code() == 0, "the program ends with the windows beside it open")
+            finally:
+                program.kill()
+    finally:
+        desktop.close()
+
+
 def main():
     binary, content, shots = sys.argv[1:4]
     binary = os.path.abspath(binary)
@@ -274,6 +350,7 @@ def main():
         prints_the_walk(desktop, binary, content, shots)
     finally:
         desktop.close()
+    companions_beside(binary, content, shots)
     print("real window: all checks passed")
 
 

@@ -15,10 +15,11 @@ MAY_USE = {
     "questionnaire": {"questionnaire"},
     "catalogue": {"catalogue"},
     "model": {"model"},
+    "desk": {"desk"},
     "reference": {"reference", "catalogue", "questionnaire", "readers"},
     "training": {"training", "questionnaire", "readers", "model"},
     "app": {"app", "toolkit", "questionnaire", "catalogue", "readers"},
-    "gui": {"gui", "app", "toolkit", "questionnaire", "catalogue", "readers", "reference", "training", "model"},
+    "gui": {"gui", "app", "toolkit", "questionnaire", "catalogue", "readers", "reference", "training", "model", "desk"},
     ".": {"app", "toolkit", "gui", "training"},  # main.cpp
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^/"]+)/[^"]+"', re.M)

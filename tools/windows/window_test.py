@@ -15,7 +15,7 @@ import subprocess
 import sys
 import time
 
-from desktop import CAPTION, Desktop, Program, wait_for
+from desktop import CAPTION, Desktop, Picture, Program, overlaps, wait_for
 
 EXIT = (595, 410)
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvanta"
@@ -60,52 +60,6 @@ def windows_path(path):
     return "Z:" + path.replace("/", "\\")
 
 
-class Picture:
-    """A screenshot's pixels, read through ImageMagick's plain PPM."""
-
-    def __init__(self, path):
-        data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
-        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+\d+\s", data)
-        self.width, self.height = int(header[1]), int(header[2])
-        self.pixels = data[header.end():]
-
-    def at(self, x, y):
-        i = 3 * (y * self.width + x)
-        return tuple(self.pixels[i:i + 3])
-
-    def mean_difference(self, other, box):
-        left, top, width, height = box
-        total = 0
-        for y in range(top, top + height):
-            for x in range(left, left + width):
-                total += sum(abs(a - b) for a, b in zip(self.at(x, y), other.at(x, y)))
-        return total / (3 * width * height)
-
-    def ink(self, box, background):
-        """The share of pixels in a box that differ clearly from the background."""
-        left, top, width, height = box
-        inked = sum(1 for y in range(top, top + height) for x in range(left, left + width)
-                    if sum(abs(a - b) for a, b in zip(self.at(x, y), background)) > 96)
-        return inked / (width * height)
-
-    def ink_extent(self, box, background):
-        """The left and right edges of what is drawn in a box, e.g. a line of text."""
-        left, top, width, height = box
-        columns = [x for x in range(left, left + width)
-                   if any(sum(abs(a - b) for a, b in zip(self.at(x, y), background)) > 96
-                          for y in range(top, top + height))]
-        return (columns[0], columns[-1]) if columns else None
-
-    def cells(self, background, size=16):
-        """The cells of the window that hold something: a control's edge, text, a picture."""
-        found = set()
-        for top in range(0, self.height - size + 1, size):
-            for left in range(0, self.width - size + 1, size):
-                if self.ink((left, top, size, size), background) > 0.02:
-                    found.add((left, top))
-        return found
-
-
 class Window(Program):
     """The program's window started by any command, Wine's too, and found by
     its caption; driven as the test desktop drives the Linux program."""
@@ -116,12 +70,6 @@ class Window(Program):
         # Wine takes its time to start a program.
         self.window = wait_for("the window captioned " + repr(CAPTION), self._find_window, timeout=60)
         time.sleep(1.5)
-
-    def geometry(self):
-        info = self.desktop.run("xwininfo", "-id", self.window)
-        values = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
-        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
-                int(values["Width"]), int(values["Height"]))
 
     def keys(self, *keys):
         self.desktop.run("xdotool", "windowactivate", "--sync", self.window)
@@ -490,6 +438,30 @@ def class_report(env, folder, shots):
     printed = subprocess.run(["pdftotext", "-enc", "UTF-8", pdf, "-"], check=True, capture_output=True,
                              text=True).stdout
     check("Сидорова Мария" in printed and "обрезан.txt" in printed, "the class table's PDF reads back")
+def side_by_side(window, shots):
+    """The walk window and the reference open beside the designed window,
+    the trainer still open, and none of them covers it."""
+    desktop = window.desktop
+    window.keys("ctrl+h")
+    walk = wait_for("the walk window", lambda: desktop.find_windows("^Ход решения"), timeout=30)
+    desktop.run("xdotool", "windowactivate", "--sync", walk[-1])
+    desktop.run("xdotool", "key", "--clearmodifiers", "ctrl+f")
+    wait_for("the reference window", lambda: desktop.find_windows("^Справочник стандартов"), timeout=30)
+    time.sleep(1.5)
+    desktop.screenshot(os.path.join(shots, "windows-side-by-side.png"))
+    check(window.client_size() == CLIENT, f"beside the others the client area stays {CLIENT[0]} x {CLIENT[1]}")
+    main = desktop.frame(int(window.window))
+    beside = []
+    for title in ("^Ход решения", "^Справочник стандартов", "^Тренажёр"):
+        beside += [(title, desktop.frame(int(found))) for found in desktop.find_windows(title)]
+    check(len(beside) >= 2, f"two windows beside the designed one {beside}")
+    for title, frame in beside:
+        check(frame is not None and not overlaps(frame, main),
+              f"{title[1:]} at {frame} does not cover the designed window at {main}")
+    for title in ("^Ход решения", "^Справочник стандартов"):
+        for found in desktop.find_windows(title):
+            desktop.run("wmctrl", "-i", "-c", found)
+    time.sleep(1.0)
 
 
 def install(desktop, env, installer, prefix):
@@ -562,6 +534,7 @@ def main():
                               printout)
             trainer(windows, shots, prefix)
             model_window(windows, shots)
+            side_by_side(windows, shots)
             windows.click(*EXIT)
             check(windows.exit_code() == 0, "Windows: Exit ends the program with code 0")
         finally:

@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The designed window and the windows beside it on one screen: placed side
+// by side where their least sizes fit, kept places corrected when they
+// would cover the designed window, and F6 from window to window.
+#include "app/form12.h"
+#include "desk/desk_plan.h"
+#include "gui/companions.h"
+#include "gui/desk.h"
+#include "gui/model_window.h"
+#include "gui/reference_window.h"
+#include "gui/saving.h"
+#include "gui/trainer_window.h"
+#include "gui/walk_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orvanta;
+using desk::Companion;
+using desk::DeskPlan;
+using desk::planDesk;
+
+Q_DECLARE_METATYPE(orvanta::desk::Companion)
+
+namespace {
+
+// A window manager's frame: borders and a title bar.
+const QSize Frame(10, 31);
+const QSize MainFrame = QSize(632, 452) + Frame;
+// Debian's desktops keep a panel; Windows a taskbar.
+constexpr int Taskbar = 40;
+// The offscreen screen of the window tests below.
+const QRect TestScreen(0, 0, 1366, 768);
+
+QString shown(const QRect &rect)
+{
+    return QStringLiteral("%1×%2 at (%3, %4)").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
+}
+
+QString describe(const DeskPlan &plan, const QList<Companion> &companions)
+{
+    QStringList least;
+    for (const Companion &one : companions)
+        least << QStringLiteral("%1×%2").arg(one.least.width()).arg(one.least.height());
+    return plan.toString() + QStringLiteral(" (least ") + least.join(QStringLiteral(", ")) + u')';
+}
+
+} // namespace
+
+class DeskTest : public QObject {
+    Q_OBJECT
+
+    // The windows beside the designed one as they are built: walk window,
+    // reference, trainer, model window; their frames' least sizes from
+    // their layouts, their preferred ones those they open at.
+    QList<Companion> windows_;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(QDir::setCurrent(QStringLiteral(ORVANTA_CONTENT_DIR)));
+        QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(settingsPath());
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), TestScreen);
+        TForm12 form;
+        Companions companions(form);
+        for (QAction *open : {companions.walkWindowAction(), companions.referenceAction(), companions.trainerAction(),
+                              companions.modelAction()})
+            open->trigger();
+        const QList<QPair<QWidget *, QSize>> built{{companions.walkWindow(), QSize(560, 640)},
+                                                   {companions.referenceWindow(), QSize(1060, 720)},
+                                                   {companions.trainerWindow(), QSize(840, 560)},
+                                                   {companions.modelWindow(), QSize(760, 640)}};
+        for (const auto &[window, preferred] : built) {
+            QVERIFY(window);
+            windows_ << Companion{window->minimumSizeHint().expandedTo(window->minimumSize()) + Frame,
+                                  preferred + Frame, std::nullopt};
+        }
+    }
+
+    void besideTheDesignedWindow_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("open"); // the first of the windows, in the order above
+        QTest::addColumn<bool>("tiled"); // no window covers another
+        QTest::addColumn<bool>("beside"); // none covers the designed window
+        // The reference needs 840 pixels and more: beside the designed
+        // window only from 1600 pixels up. Four least sizes side by side
+        // need more than that.
+        const QList<QSize> screens{{1280, 1024}, {1366, 768}, {1440, 900}, {1600, 900}, {1920, 1080}, {2560, 1440}};
+        for (const QSize &screen : screens) {
+            for (int open : {1, 2, 4}) {
+                const bool beside = open == 1 || screen.width() >= 1600;
+                const bool tiled = beside && (open < 4 || screen.width() >= 2560);
+                QTest::addRow("%dx%d, %d open", screen.width(), screen.height(), open)
+                    << screen << open << tiled << beside;
+            }
+        }
+    }
+
+    // Wherever the least sizes fit, nothing covers the designed window,
+    // which keeps its size at the top left; every window is on the screen
+    // at no less than its least size.
+    void besideTheDesignedWindow()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, open);
+        QFETCH(bool, tiled);
+        QFETCH(bool, beside);
+        const QRect available(0, 0, screen.width(), screen.height() - Taskbar);
+        const QList<Companion> companions = windows_.mid(0, open);
+        const DeskPlan plan = planDesk(available, MainFrame, companions);
+        const QString seen = describe(plan, companions);
+        QCOMPARE(plan.main, QRect(available.topLeft(), MainFrame));
+        QCOMPARE(plan.companions.size(), open);
+        for (int i = 0; i < open; ++i) {
+            const QRect place = plan.companions[i];
+            QVERIFY2(available.contains(place), qPrintable(seen));
+            QVERIFY2(!beside || !place.intersects(plan.main), qPrintable(seen));
+            QVERIFY2(place.width() >= companions[i].least.width() && place.height() >= companions[i].least.height(),
+                     qPrintable(seen));
+            QVERIFY2(place.width() <= companions[i].preferred.width(), qPrintable(seen));
+        }
+        QVERIFY2(plan.crowded != tiled, qPrintable(seen));
+    }
+
+    void keptPlaces_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QList<Companion>>("companions");
+        QTest::addColumn<QList<QRect>>("expected");
+        const QSize least(300, 250);
+        const QSize preferred(500, 400);
+        const QRect screen(0, 0, 1600, 860);
+        const QRect rightHalf(1000, 100, 500, 400);
+        QTest::newRow("a place clear of the designed window stays")
+            << screen << QList<Companion>{{least, preferred, rightHalf}} << QList<QRect>{rightHalf};
+        QTest::newRow("a place over the designed window goes beside it")
+            << screen << QList<Companion>{{least, preferred, QRect(300, 100, 500, 400)}}
+            << QList<QRect>{QRect(646, 0, 500, 400)};
+        QTest::newRow("a place off a smaller screen comes back")
+            << QRect(0, 0, 1280, 984) << QList<Companion>{{least, preferred, QRect(1500, 600, 500, 400)}}
+            << QList<QRect>{QRect(646, 0, 500, 400)};
+        QTest::newRow("a place smaller than the least size grows")
+            << screen << QList<Companion>{{least, preferred, QRect(1000, 100, 200, 400)}}
+            << QList<QRect>{QRect(646, 0, 500, 400)};
+        QTest::newRow("a place kept where a new window goes: tiled afresh")
+            << screen << QList<Companion>{{least, preferred, QRect(646, 0, 900, 800)}, {least, preferred, {}}}
+            << QList<QRect>{QRect(646, 0, 500, 400), QRect(646, 404, 500, 400)};
+        QTest::newRow("two places kept apart both stay")
+            << screen << QList<Companion>{{least, preferred, rightHalf}, {least, preferred, QRect(1000, 510, 500, 340)}}
+            << QList<QRect>{rightHalf, QRect(1000, 510, 500, 340)};
+    }
+
+    // A place kept from before stays as long as it covers neither the
+    // designed window nor another window; else the desk is tiled again.
+    void keptPlaces()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QList<Companion>, companions);
+        QFETCH(QList<QRect>, expected);
+        const DeskPlan plan = planDesk(available, MainFrame, companions);
+        QCOMPARE(plan.companions, expected);
+        QVERIFY2(!plan.crowded, qPrintable(plan.toString()));
+    }
+
+    // A screen narrower than the designed window and one window beside it:
+    // the windows go over the designed one from the screen's right edge,
+    // and stay on the screen.
+    void narrowScreen()
+    {
+        const QRect available(0, 0, 1024, 728);
+        const DeskPlan plan = planDesk(available, MainFrame, windows_.mid(0, 2));
+        QVERIFY2(plan.crowded, qPrintable(plan.toString()));
+        for (const QRect &place : plan.companions) {
+            QVERIFY2(available.contains(place), qPrintable(plan.toString()));
+            QCOMPARE(place.right(), available.right());
+        }
+    }
+
+    // The program's windows on the offscreen screen of 1366 × 768: the
+    // designed window moves to the corner at its own size, and the walk
+    // window and the trainer share the rest without covering it.
+    void windowsOpenBesideIt()
+    {
+        TForm12 form;
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.widget()));
+        const QSize size = form.widget()->size();
+        Companions companions(form);
+        companions.walkWindowAction()->trigger();
+        companions.trainerAction()->trigger();
+        QCOMPARE(form.widget()->size(), size);
+        QCOMPARE(form.widget()->frameGeometry().topLeft(), TestScreen.topLeft());
+        const QRect main = form.widget()->frameGeometry();
+        const QRect walk = companions.walkWindow()->frameGeometry();
+        const QRect trainer = companions.trainerWindow()->frameGeometry();
+        const QString seen
+            = QStringLiteral("main %1, walk %2, trainer %3").arg(shown(main), shown(walk), shown(trainer));
+        QVERIFY2(!walk.intersects(main) && !trainer.intersects(main) && !walk.intersects(trainer), qPrintable(seen));
+        QVERIFY2(TestScreen.contains(walk) && TestScreen.contains(trainer), qPrintable(seen));
+    }
+
+    // F6 goes from the designed window through the windows beside it, in
+    // the order they were opened, and back; Shift+F6 the other way.
+    void f6GoesFromWindowToWindow()
+    {
+        TForm12 form;
+        form.Show();
+        Companions companions(form);
+        companions.walkWindowAction()->trigger();
+        companions.referenceAction()->trigger();
+        QWidget *main = form.widget();
+        QWidget *walk = companions.walkWindow();
+        QWidget *reference = companions.referenceWindow();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        const QList<QPair<QKeyCombination, QWidget *>> steps{
+            {QKeyCombination(Qt::Key_F6), walk},
+            {QKeyCombination(Qt::Key_F6), reference},
+            {QKeyCombination(Qt::Key_F6), main},
+            {QKeyCombination(Qt::SHIFT | Qt::Key_F6), reference},
+            {QKeyCombination(Qt::SHIFT | Qt::Key_F6), walk},
+        };
+        for (const auto &[key, expected] : steps) {
+            QWidget *from = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+            QTest::keyClick(from, key.key(), key.keyboardModifiers());
+            QVERIFY2(QTest::qWaitForWindowActive(expected),
+                     qPrintable(QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle()
+                                                             : QStringLiteral("none")));
+        }
+        // A window closed drops out of the turn.
+        walk->close();
+        QCOMPARE(companions.desk().windowsInTurn(), (QList<QWidget *>{main, reference}));
+    }
+
+    // The program keeps each window's place for the next run; a place that
+    // would cover the designed window is corrected.
+    void placesKeptBetweenRuns()
+    {
+        QFile::remove(settingsPath());
+        QRect left;
+        {
+            TForm12 form;
+            form.Show();
+            Companions companions(form);
+            companions.desk().keepPlacesBetweenRuns(true);
+            companions.walkWindowAction()->trigger();
+            WalkWindow *walk = companions.walkWindow();
+            walk->resize(walk->minimumSizeHint());
+            walk->move(900, 250);
+            left = walk->frameGeometry();
+        }
+        QVERIFY2(TestScreen.contains(left), qPrintable(shown(left)));
+        {
+            TForm12 form;
+            form.Show();
+            Companions companions(form);
+            companions.desk().keepPlacesBetweenRuns(true);
+            companions.walkWindowAction()->trigger();
+            QCOMPARE(companions.walkWindow()->frameGeometry(), left);
+            // Over the designed window when the program ends.
+            companions.walkWindow()->move(100, 100);
+        }
+        TForm12 form;
+        form.Show();
+        Companions companions(form);
+        companions.desk().keepPlacesBetweenRuns(true);
+        companions.walkWindowAction()->trigger();
+        const QRect walk = companions.walkWindow()->frameGeometry();
+        QVERIFY2(!walk.intersects(form.widget()->frameGeometry()) && TestScreen.contains(walk),
+                 qPrintable(shown(walk)));
+        QFile::remove(settingsPath());
+    }
+};
+
+// The window tests' offscreen screen is as small as students' laptops.
+int main(int argc, char *argv[])
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 2;
+    file.write(QStringLiteral(R"({"screens": [{"name": "laptop", "x": %1, "y": %2, "width": %3, "height": %4,
+                                              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(TestScreen.x())
+                   .arg(TestScreen.y())
+                   .arg(TestScreen.width())
+                   .arg(TestScreen.height())
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    QApplication application(argc, argv);
+    DeskTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_desk.moc"
