@@ -7,8 +7,8 @@
 set -eu
 cd "$(dirname "$0")"
 
-build_packages="cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libjpeg-dev graphviz fonts-dejavu-core fonts-wine
-  fonts-liberation2"
+build_packages="cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libjpeg-dev libstemmer-dev graphviz fonts-dejavu-core
+  fonts-wine fonts-liberation2"
 test_packages="xvfb xauth xdotool x11-utils wmctrl openbox imagemagick dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream shared-mime-info libxml2-utils libglib2.0-bin libfile-mimeinfo-perl xdg-utils
   dpkg-dev file clang libclang-rt-14-dev clang-format lintian
@@ -68,7 +68,7 @@ test)
     fetch_decoder_source
     cmake --workflow --preset fuzz
     fuzz/make_corpora.sh build-fuzz/corpora
-    for target in text picture stems problems model; do
+    for target in text picture stems problems model search_words; do
         mkdir -p "build-fuzz/corpora/$target-found"
         # The inputs that once broke a reader are run first, every time.
         build-fuzz/fuzz/fuzz_$target -max_total_time="${FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=2048 \

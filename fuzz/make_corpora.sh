@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the fuzz targets' seed corpora into DIR (default: fuzz/corpora):
 # small texts with every kind of line end, JPEGs of every kind the program
-# may meet, and the catalogue's own entries.
+# may meet, the catalogue's own entries and the course's words.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-$here/corpora}
-mkdir -p "$out/text" "$out/picture" "$out/stems" "$out/problems" "$out/model"
+mkdir -p "$out/text" "$out/picture" "$out/stems" "$out/problems" "$out/model" "$out/search_words"
 
 # Texts: the first byte is the fuzz target's capacity step.
 printf '\377plain' > "$out/text/plain"
@@ -39,6 +39,13 @@ grep -h 'Было:' "$here/../content/STANDART/"*.txt | head -200 | {
     done
 }
 printf 'П(т) -> В1 и В2; (В1 + Ф) <- -> П2(маг) против П(маг): слова' > "$out/model/signs"
+
+# The course's words for the search: the shipped file, and each kind of
+# line alone.
+cp "$here/../content/слова_поиска.txt" "$out/search_words/shipped"
+printf 'одно слово: веполь, вепольный\n' > "$out/search_words/joined"
+printf 'отдельно: пол, пола\r\n' > "$out/search_words/apart"
+printf 'синонимы: нагрев, тепло, температура\nсинонимы: пламя, горелка\n' > "$out/search_words/synonyms"
 
 # Pictures.
 p="$out/picture"

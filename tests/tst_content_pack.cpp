@@ -5,6 +5,7 @@
 #include "readers/jpeg_picture.h"
 #include "readers/picture_twin.h"
 #include "readers/text_file.h"
+#include "reference/search_words.h"
 #include "toolkit/application.h"
 
 #include <QDir>
@@ -142,6 +143,8 @@ void ContentPackTest::nothingLeftOver()
     // reference window reads both.
     expected.insert(QStringLiteral("standards-map.png"));
     expected.insert(QStringLiteral("standards-map.map"));
+    // The course's words, which the search reads.
+    expected.insert(SearchWordsPath);
     QStringList extra;
     for (const QString &file : filesUnder(QStringLiteral("."))) {
         if (!expected.contains(file))

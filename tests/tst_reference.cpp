@@ -8,6 +8,7 @@
 #include "readers/picture_file.h"
 #include "reference/question_help.h"
 #include "reference/reference_pack.h"
+#include "reference/search_words.h"
 #include "reference/standard_links.h"
 #include "reference/standards_map.h"
 #include "reference/text_search.h"
@@ -107,6 +108,10 @@ private Q_SLOTS:
                                      << QStringLiteral("ферромагнитным");
         QTest::newRow("in the introduction")
             << QStringLiteral("четырехстрочный вопрос") << Introduction << QStringLiteral("Четырехстрочный");
+        QTest::newRow("a form the stemmer parts, joined by the course's words")
+            << QStringLiteral("вепольный достроить") << QStringLiteral("1.1.1") << QStringLiteral("веполь");
+        QTest::newRow("a synonym of the course")
+            << QStringLiteral("пламя") << Introduction << QStringLiteral("горелки");
         QTest::newRow("no match") << QStringLiteral("квантовый компьютер") << QString() << QString();
         QTest::newRow("no words") << QStringLiteral(" .,- ") << QString() << QString();
     }
@@ -116,7 +121,7 @@ private Q_SLOTS:
         QFETCH(QString, query);
         QFETCH(QString, text);
         QFETCH(QString, highlighted);
-        const SearchIndex index(pack_);
+        const SearchIndex index(pack_, readSearchWords());
         const QList<SearchHit> hits = index.find(query);
         if (text.isEmpty()) {
             QCOMPARE(hits.size(), 0);
@@ -137,6 +142,92 @@ private Q_SLOTS:
             QVERIFY(!title || hits.at(i - 1).line < 0);
             QVERIFY(pack_.at(hits.at(i).text).entry < 0 || pack_.at(hits.at(i - 1).text).entry >= 0);
         }
+    }
+
+    // The words asked for against one line each: found, with the word
+    // the line shows highlighted, or not found. The course's words are
+    // the shipped file's.
+    void searchKnowsRussian_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("line");
+        // The line's word shown highlighted; empty when the line is not found.
+        QTest::addColumn<QString>("highlighted");
+        const auto row = [](const char *name, const char16_t *query, const char16_t *line, const char16_t *word) {
+            QTest::newRow(name) << QString::fromUtf16(query) << QString::fromUtf16(line) << QString::fromUtf16(word);
+        };
+        row("a form with an ending", u"перегрев", u"При перегреве ампулы лопаются", u"перегреве");
+        row("another case", u"перегрев", u"Из-за перегрева ампулы", u"перегрева");
+        row("the word itself from another form", u"перегреве", u"Опасен перегрев ампулы", u"перегрев");
+        row("a word of the same beginning", u"перегрев", u"При перегрузке двигателя", u"");
+        row("a longer word of the same beginning", u"перегрев", u"Молекулы перегруппировываются", u"");
+        row("a noun's cases", u"жидкостью", u"В магнитной жидкости", u"жидкости");
+        row("upper case asked", u"ЖИДКОСТЬ", u"Магнитная жидкость", u"жидкость");
+        row("ё asked, е written", u"ёмкость", u"Меняют емкость", u"емкость");
+        row("е asked, ё written", u"емкости", u"Меняют ёмкость", u"ёмкость");
+        row("being typed", u"ферромагн", u"Вводят ферромагнитные частицы", u"ферромагнитные");
+        row("a Latin word", u"EXIF", u"Снимок с exif-меткой", u"exif");
+        row("веполь finds вепольный", u"веполь", u"Вепольная система", u"Вепольная");
+        row("вепольный finds веполь", u"вепольный", u"Достроить веполь", u"веполь");
+        row("вепольный finds веполя", u"вепольного", u"Две части веполя", u"веполя");
+        row("феполь", u"фепольной", u"Переход к феполю", u"феполю");
+        row("эполь", u"эполь", u"Эпольные системы", u"Эпольные");
+        row("пламя in another form", u"пламя", u"Нагрев пламенем", u"пламенем");
+        row("a form kept apart", u"поле", u"Груз продавливает пол", u"");
+        row("the field still found", u"поле", u"Магнитные поля", u"поля");
+        row("a synonym", u"нагрев", u"Тепло уходит в воду", u"Тепло");
+        row("a synonym in another form", u"температуры", u"При нагреве ампулы", u"нагреве");
+        row("a synonym found as a form", u"тепло", u"Ампула нагревается", u"нагревается");
+        row("a synonym of a form", u"нагреву", u"Температура растет", u"Температура");
+        row("flame and burner", u"горелку", u"Пламя касается ампулы", u"Пламя");
+        row("burner and flame", u"пламени", u"Ампулы запаивают горелкой", u"горелкой");
+        row("not a synonym's look-alike", u"нагрев", u"Нагрузка растет", u"");
+        row("a word a synonym begins is no synonym", u"теплообмен", u"Температура растет", u"");
+    }
+
+    void searchKnowsRussian()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, line);
+        QFETCH(QString, highlighted);
+        ReferenceText text;
+        text.lines = {line};
+        const SearchWords words = readSearchWords();
+        QCOMPARE(words.problems, QStringList());
+        const QList<SearchHit> hits = SearchIndex({text}, words).find(query);
+        QStringList shown;
+        for (const SearchHit &hit : hits) {
+            for (const auto &[start, length] : hit.spans)
+                shown.append(hit.lineText.mid(start, length));
+        }
+        QCOMPARE(shown, highlighted.isEmpty() ? QStringList() : QStringList{highlighted});
+    }
+
+    // The file of the course's words as a teacher may write it: what is
+    // read, and each line that is not understood, by its number.
+    void courseWordsFile_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("each kind, comments, blanks, case, ё, CR LF")
+            << QStringLiteral("# пояснение\r\n\r\nОдно слово: Веполь , вепольный\r\n  отдельно: пол, пола\r\n"
+                              "СИНОНИМЫ: Тепло, нагрёв, тепло\r\n")
+            << QStringLiteral("одно слово: [веполь, вепольный]; отдельно: [пол, пола]; синонимы: [тепло, нагрев]; "
+                              "не поняты: []");
+        QTest::newRow("lines not understood")
+            << QStringLiteral("синонимы: тепло\nсинонимы тепло, нагрев\nодно слово: магнитная жидкость, жидкость\n"
+                              "отдельно: пол,, пола\nсинонимы: тепло, нагрев\n")
+            << QStringLiteral("одно слово: []; отдельно: []; синонимы: [тепло, нагрев]; не поняты: [строка 1: нужно "
+                              "хотя бы два слова; строка 2: нужно «одно слово:», «отдельно:» или «синонимы:» и слова "
+                              "через запятую; строка 3: «магнитная жидкость» — не одно слово; строка 4: пустое "
+                              "место между запятыми]");
+    }
+
+    void courseWordsFile()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, read);
+        QCOMPARE(parseSearchWords(text).toString(), read);
     }
 
     void standardNumbersInALine_data()
@@ -745,13 +836,15 @@ private Q_SLOTS:
     }
 
     // A missing description, a bad picture: each reported once as the
-    // catalogue reports it, the search going on without the file.
+    // catalogue reports it, the search going on without the file. A line
+    // of the course's words not understood is named with the file.
     void windowReportsBadContentOnce()
     {
         fixtures::ContentFolder folder;
         folder.fillComplete();
         folder.remove(QStringLiteral("STANDART/1_1_2.txt"));
         folder.write(QStringLiteral("risunok/1_1_3_1.jpg"), QByteArray("not a picture"));
+        folder.write(SearchWordsPath, QStringLiteral("синонимы: тепло, нагрев\nсинонимы: пламя\n").toUtf8());
         const QString pictureError = readers::loadPictureFile(QStringLiteral("risunok/1_1_3_1.jpg")).error();
         Reports reports;
         ReferenceWindow window;
@@ -760,8 +853,12 @@ private Q_SLOTS:
         QCOMPARE(reports.shown, QStringList());
         auto *status = window.findChild<QLabel *>(QStringLiteral("ResultStatus"));
         QCOMPARE(status->text().count(QStringLiteral("STANDART/1_1_2.txt")), 1);
+        QVERIFY2(
+            status->text().contains(QStringLiteral("В слова_поиска.txt пропущено: строка 2: нужно хотя бы два слова")),
+            qPrintable(status->text()));
         window.findChild<QLineEdit *>(QStringLiteral("Search"))->setText(QStringLiteral("1_1_5"));
         QCOMPARE(status->text().count(QStringLiteral("STANDART/1_1_2.txt")), 1);
+        QCOMPARE(status->text().count(SearchWordsPath), 1);
 
         window.showStandard(QStringLiteral("1.1.2"));
         QCOMPARE(reports.shown, QStringList{tk::reportText(QStringLiteral("Cannot open file STANDART/1_1_2.txt"))});

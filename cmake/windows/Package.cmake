@@ -100,9 +100,13 @@ set(ORVANTA_WINDOWS_LICENSES
   "MS-Sans-Serif-font.txt=/usr/share/doc/fonts-wine/copyright"
   CACHE STRING "Licence texts shipped with the program: NAME=FILE")
 get_filename_component(orvanta_jpeg_docs "${JPEG_INCLUDE_DIR}/../share/doc/libjpeg-turbo" ABSOLUTE)
+# Snowball's stemmer, linked in: its licence as tools/windows/build-stemmer.sh
+# put it beside the library.
+get_filename_component(orvanta_stemmer_docs "${ORVANTA_STEMMER_INCLUDE_DIR}/../share/doc/snowball" ABSOLUTE)
 foreach(entry IN LISTS ORVANTA_WINDOWS_LICENSES
               ITEMS "libjpeg-turbo-LICENSE.md=${orvanta_jpeg_docs}/LICENSE.md"
-                    "libjpeg-turbo-README.ijg=${orvanta_jpeg_docs}/README.ijg")
+                    "libjpeg-turbo-README.ijg=${orvanta_jpeg_docs}/README.ijg"
+                    "Snowball-COPYING.txt=${orvanta_stemmer_docs}/COPYING")
   string(REGEX MATCH "^([^=]+)=(.+)$" matched "${entry}")
   if(EXISTS "${CMAKE_MATCH_2}")
     install(FILES ${CMAKE_MATCH_2} DESTINATION licenses RENAME ${CMAKE_MATCH_1})

@@ -11,6 +11,7 @@
 #include "gui/standard_card.h"
 #include "gui/standards_map_view.h"
 #include "reference/question_help.h"
+#include "reference/search_words.h"
 #include "reference/standard_links.h"
 #include "reference/standards_map.h"
 #include "toolkit/accessibility_focus.h"
@@ -409,7 +410,8 @@ void ReferenceWindow::ensureLoaded()
         return;
     loaded_ = true;
     texts_ = readReferenceTexts();
-    index_ = std::make_unique<SearchIndex>(texts_);
+    const SearchWords words = readSearchWords();
+    index_ = std::make_unique<SearchIndex>(texts_, words);
     buildTree();
     map_->load();
     // Said once, where the search shows its results.
@@ -420,10 +422,14 @@ void ReferenceWindow::ensureLoaded()
                               ? tk::reportText(text.failure)
                               : QStringLiteral("%1: %2").arg(text.path, tk::reportText(text.failure)));
     }
-    if (!unread.isEmpty()) {
+    if (!unread.isEmpty())
         unread_ = QStringLiteral("Не прочитаны, в поиске пропущены: ") + unread.join(QStringLiteral("; "));
-        resultStatus_->setText(unread_);
+    if (!words.problems.isEmpty()) {
+        unread_ += (unread_.isEmpty() ? QString() : QStringLiteral(". "))
+            + QStringLiteral("В %1 пропущено: %2").arg(SearchWordsPath, words.problems.join(QStringLiteral("; ")));
     }
+    if (!unread_.isEmpty())
+        resultStatus_->setText(unread_);
 }
 
 void ReferenceWindow::showEvent(QShowEvent *event)

@@ -1,27 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reference/text_search.h"
 
+#include <libstemmer.h>
+
 #include <algorithm>
+#include <memory>
 
 namespace orvanta {
 
 namespace {
 
-// Russian inflectional endings, longest first so that the longest one that
-// fits is taken. Derivational suffixes stay: a stem is a little long rather
-// than too short, and the search also matches a stem as a prefix.
-constexpr const char16_t *Endings[] = {
-    u"иями", u"ями", u"ами", u"ться", u"тся", u"иях", u"ией", u"ием", u"ого", u"его", u"ому", u"ему", u"ыми", u"ими",
-    u"ых",   u"их",  u"ой",  u"ей",   u"ый",  u"ий",  u"ая",  u"яя",  u"ое",  u"ее",  u"ые",  u"ие",  u"ую",  u"юю",
-    u"ом",   u"ем",  u"ам",  u"ям",   u"ах",  u"ях",  u"ов",  u"ев",  u"ью",  u"ия",  u"ии",  u"ию",  u"ет",  u"ут",
-    u"ют",   u"ит",  u"ть",  u"а",    u"я",   u"о",   u"е",   u"ы",   u"и",   u"у",   u"ю",   u"ь",   u"й",
-};
-
-constexpr qsizetype ShortestStem = 3;
 // A stem this long also matches as the beginning of a longer word.
 constexpr qsizetype ShortestPrefixStem = 4;
+// A form kept apart ends its stem with a character no word has, so that
+// it meets only itself.
+constexpr QChar ApartMark = u'\u0001';
 
 bool isWordCharacter(QChar c) { return c.isLetterOrNumber(); }
+
+struct StemmerDeleter {
+    void operator()(sb_stemmer *stemmer) const { sb_stemmer_delete(stemmer); }
+};
+
+// Snowball's stemmer keeps its state between calls: one for each thread.
+sb_stemmer *russianStemmer()
+{
+    thread_local const std::unique_ptr<sb_stemmer, StemmerDeleter> stemmer(sb_stemmer_new("russian", "UTF_8"));
+    return stemmer.get();
+}
 
 } // namespace
 
@@ -32,15 +38,17 @@ QString foldForSearch(const QString &word)
     return folded;
 }
 
-QString searchStem(const QString &foldedWord)
+QString russianStem(const QString &foldedWord)
 {
-    qsizetype best = 0;
-    for (const char16_t *ending : Endings) {
-        const QStringView view(ending);
-        if (view.size() > best && foldedWord.size() - view.size() >= ShortestStem && foldedWord.endsWith(view))
-            best = view.size();
-    }
-    return foldedWord.left(foldedWord.size() - best);
+    sb_stemmer *stemmer = russianStemmer();
+    if (!stemmer || foldedWord.isEmpty())
+        return foldedWord;
+    const QByteArray utf8 = foldedWord.toUtf8();
+    const sb_symbol *stem
+        = sb_stemmer_stem(stemmer, reinterpret_cast<const sb_symbol *>(utf8.constData()), int(utf8.size()));
+    if (!stem)
+        return foldedWord;
+    return QString::fromUtf8(reinterpret_cast<const char *>(stem), sb_stemmer_length(stemmer));
 }
 
 QList<std::pair<qsizetype, qsizetype>> wordSpans(const QString &line)
@@ -60,13 +68,36 @@ QList<std::pair<qsizetype, qsizetype>> wordSpans(const QString &line)
     return spans;
 }
 
-SearchIndex::SearchIndex(const QList<ReferenceText> &texts)
+SearchIndex::SearchIndex(const QList<ReferenceText> &texts, const SearchWords &words)
 {
-    auto add = [this](int text, int line, const QString &lineText) {
+    for (const QStringList &forms : words.apart) {
+        for (const QString &form : forms)
+            apart_.insert(form, forms.first() + ApartMark);
+    }
+    for (const QStringList &forms : words.joined) {
+        const QString first = russianStem(forms.first());
+        for (const QString &form : forms) {
+            if (!apart_.contains(form))
+                joined_.insert(russianStem(form), first);
+        }
+    }
+    for (const QStringList &group : words.synonyms) {
+        QList<Term> terms;
+        for (const QString &word : group)
+            terms.append({word, stemOf(word)});
+        synonyms_.append(terms);
+    }
+
+    // The texts repeat their words: each is stemmed once.
+    QHash<QString, QString> stems;
+    auto add = [&](int text, int line, const QString &lineText) {
         Line indexed{text, line, lineText, {}};
         for (const auto &[start, length] : wordSpans(lineText)) {
             const QString folded = foldForSearch(lineText.mid(start, length));
-            indexed.words.append({folded, searchStem(folded), start, length});
+            auto stem = stems.constFind(folded);
+            if (stem == stems.constEnd())
+                stem = stems.insert(folded, stemOf(folded));
+            indexed.words.append({folded, *stem, start, length});
         }
         if (!indexed.words.isEmpty())
             lines_.append(std::move(indexed));
@@ -87,31 +118,70 @@ SearchIndex::SearchIndex(const QList<ReferenceText> &texts)
     }
 }
 
+QString SearchIndex::stemOf(const QString &foldedWord) const
+{
+    if (const auto apart = apart_.constFind(foldedWord); apart != apart_.constEnd())
+        return *apart;
+    const QString stem = russianStem(foldedWord);
+    return joined_.value(stem, stem);
+}
+
+// The same stem; or each begins with the other's stem, where the stemmer
+// took an ending off one form and not the other ("перегрев" gives
+// "перегр", "перегреве" gives "перегрев"). That needs both ways:
+// "перегрев" is not the beginning of "перегрузке", though "перегр" is.
+bool SearchIndex::sameWord(const Word &word, const Term &term)
+{
+    return word.stem == term.stem
+        || (term.stem.size() >= ShortestPrefixStem && word.folded.startsWith(term.stem)
+            && term.folded.startsWith(word.stem));
+}
+
+// A form of the word, or a word beginning with what is asked, as it is
+// being typed.
+bool SearchIndex::matches(const Word &word, const Term &term)
+{
+    return sameWord(word, term) || word.folded.startsWith(term.folded);
+}
+
+QList<SearchIndex::Term> SearchIndex::synonymsOf(const Term &term) const
+{
+    QList<Term> found;
+    for (const QList<Term> &group : synonyms_) {
+        // A form of one of the group's words, not a longer word one of
+        // them begins (as «тепло» begins «теплообмен»).
+        const bool inGroup = std::any_of(group.begin(), group.end(), [&](const Term &synonym) {
+            return sameWord({synonym.folded, synonym.stem, 0, 0}, term);
+        });
+        if (!inGroup)
+            continue;
+        for (const Term &synonym : group) {
+            if (synonym.stem != term.stem)
+                found.append(synonym);
+        }
+    }
+    return found;
+}
+
 QList<SearchHit> SearchIndex::find(const QString &query, int limit) const
 {
-    struct Term {
-        QString folded;
-        QString stem;
-    };
-    QList<Term> terms;
+    // Each word asked for, with its synonyms: a line must hold one of each.
+    QList<QList<Term>> asked;
     for (const auto &[start, length] : wordSpans(query)) {
         const QString folded = foldForSearch(query.mid(start, length));
-        terms.append({folded, searchStem(folded)});
+        const Term term{folded, stemOf(folded)};
+        asked.append(QList<Term>{term} + synonymsOf(term));
     }
     QList<SearchHit> hits;
-    if (terms.isEmpty())
+    if (asked.isEmpty())
         return hits;
-    auto matches = [](const Word &word, const Term &term) {
-        return word.stem == term.stem || word.folded.startsWith(term.folded)
-            || (term.stem.size() >= ShortestPrefixStem && word.folded.startsWith(term.stem));
-    };
     for (const Line &line : lines_) {
         QList<std::pair<qsizetype, qsizetype>> spans;
         bool all = true;
-        for (const Term &term : terms) {
+        for (const QList<Term> &terms : asked) {
             bool found = false;
             for (const Word &word : line.words) {
-                if (matches(word, term)) {
+                if (std::any_of(terms.begin(), terms.end(), [&](const Term &term) { return matches(word, term); })) {
                     found = true;
                     spans.append({word.start, word.length});
                 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/accessibility_focus.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QPointer>
@@ -19,8 +20,20 @@ constexpr int SettleMs = 150;
 // thirty), so the way back waits until it has surely taken the first.
 constexpr int StepMs = 400;
 
+// A list or a tree is told by its current row. Told of the view itself, a
+// screen reader says the view and its size, and then, having the view for
+// the focus, drops the rows the arrow keys go on to (Qt gives it no
+// selection to find the row in).
 void sendFocus(QWidget *widget)
 {
+    if (qobject_cast<QAbstractItemView *>(widget)) {
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(widget);
+        if (QAccessibleInterface *row = view ? view->focusChild() : nullptr) {
+            QAccessibleEvent event(row, QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+            return;
+        }
+    }
     QAccessibleEvent event(widget, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }

@@ -104,6 +104,8 @@ field Recommends | grep -qw fonts-wine || die "fonts-wine is not recommended: $(
 field Depends | grep -q 'libqt6widgets6' || die "Depends lacks the Qt libraries: $(field Depends)"
 # and from the print module's, which the program loads when it prints.
 field Depends | grep -q 'libqt6printsupport6' || die "Depends lacks Qt's print support: $(field Depends)"
+# and Snowball's stemmer, which the reference's search uses.
+field Depends | grep -q 'libstemmer0d' || die "Depends lacks the stemmer: $(field Depends)"
 dpkg-deb --fsys-tarfile "$deb" | tar -t --quoting-style=literal >"$work/files"
 for file in ./usr/bin/orvanta ./usr/libexec/orvanta/orvanta ./usr/libexec/orvanta/orvanta-print.so \
     ./usr/share/orvanta/STANDART/введение.txt \

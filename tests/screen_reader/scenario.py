@@ -94,10 +94,11 @@ def typed(text):
     return tuple(CYRILLIC_KEYS[letter] for letter in text)
 
 
-CYRILLIC_KEYS = {"а": "Cyrillic_a", "г": "Cyrillic_ghe", "е": "Cyrillic_ie", "ж": "Cyrillic_zhe",
-                 "и": "Cyrillic_i", "к": "Cyrillic_ka", "м": "Cyrillic_em", "н": "Cyrillic_en",
-                 "о": "Cyrillic_o", "с": "Cyrillic_es", "т": "Cyrillic_te", "ф": "Cyrillic_ef",
-                 "р": "Cyrillic_er", "ч": "Cyrillic_che", "ц": "Cyrillic_tse", "ы": "Cyrillic_yeru"}
+CYRILLIC_KEYS = {"а": "Cyrillic_a", "в": "Cyrillic_ve", "г": "Cyrillic_ghe", "е": "Cyrillic_ie",
+                 "ж": "Cyrillic_zhe", "и": "Cyrillic_i", "к": "Cyrillic_ka", "м": "Cyrillic_em",
+                 "н": "Cyrillic_en", "о": "Cyrillic_o", "п": "Cyrillic_pe", "с": "Cyrillic_es",
+                 "т": "Cyrillic_te", "ф": "Cyrillic_ef", "р": "Cyrillic_er", "ч": "Cyrillic_che",
+                 "ц": "Cyrillic_tse", "ы": "Cyrillic_yeru"}
 
 
 def search(you, word):
@@ -128,6 +129,23 @@ def reference(you):
                     "ферромагнитное вещество"])
     you.hears("Enter opens the result and reads its line", "Return",
               then=["Описание стандарта 1.2.5", "Когда применять. В системе есть ферромагнитное вещество"])
+
+
+def results_by_arrows(you):
+    """The reference opened by Ctrl+F from the main window, a word typed and
+    the results gone through by the arrow keys alone: each row reached is
+    said, the first with its list."""
+    you.hears("Ctrl+F: the reference again", "ctrl+f", then=["Справочник стандартов"], timeout=20.0)
+    search(you, "перегрев")
+    # Each row as Orca says it: its standard, and the start of its line,
+    # which tells rows of one standard apart.
+    results = you.program.find("Найденные строки", "list")
+    rows = [" ".join(results[i].name.split())[:70] for i in range(3)]
+    you.hears("Down: the list and its first row", "Down", then=["Найденные строки", rows[0]])
+    you.hears("Down: the second row", "Down", then=[rows[1]])
+    you.hears("Down: the third row", "Down", then=[rows[2]])
+    you.hears("Up: the second row again", "Up", then=[rows[1]])
+    you.hears("closing the reference returns to the main window", "alt+F4", then=["Нет"])
 
 
 def walk(speaking, binary, content):
@@ -173,6 +191,8 @@ def walk(speaking, binary, content):
                   timeout=30.0)
         reference(you)
         you.hears("closing the reference returns to the main window", "alt+F4", then=["Нет"])
+        time.sleep(1.0)
+        results_by_arrows(you)
         time.sleep(1.0)
         you.hears("Reset from the main window", "Tab", "space", then=["Сброс", FIRST_QUESTION])
 

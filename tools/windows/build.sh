@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# ./dev.sh windows: cross-builds the program for 64-bit Windows with Qt and
-# libjpeg-turbo from Debian's sources, runs its tests under Wine, and makes
+# ./dev.sh windows: cross-builds the program for 64-bit Windows with Qt,
+# libjpeg-turbo and Snowball's stemmer from Debian's sources, runs its
+# tests under Wine, and makes
 # build-windows/Orvanta-<version>-win64.zip (portable) and
 # build-windows/Orvanta-<version>-win64.exe (installer), then installs that
 # under Wine and uses the installed program in a real window.
@@ -16,7 +17,7 @@ step() {
     echo "== $* ($(($(date +%s) - started)) s)"
 }
 
-# Qt and the decoder for Windows are kept in the user's cache folder, outside
+# Qt, the decoder and the stemmer for Windows are kept in the user's cache folder, outside
 # any clone, so another clone on this machine reuses them; ORVANTA_CACHE
 # moves it.
 cache="${ORVANTA_CACHE:-${XDG_CACHE_HOME:-${HOME:-$work}/.cache}/orvanta}/windows"
@@ -24,6 +25,8 @@ step "Qt for Windows (built once into $cache, then reused)"
 qt=$("$here/build-qt.sh" "$cache" | tail -n 1)
 step "libjpeg-turbo for Windows"
 jpeg=$("$here/build-jpeg.sh" "$cache" | tail -n 1)
+step "Snowball's stemmer for Windows"
+stemmer=$("$here/build-stemmer.sh" "$cache" | tail -n 1)
 
 step "The build-time tools and the Linux program, for the build machine"
 cmake -S "$root" -B "$work/host" -G Ninja -DCMAKE_BUILD_TYPE=Release >"$work/host-configure.log"
@@ -31,16 +34,16 @@ nice -n 10 cmake --build "$work/host" --parallel "$jobs" --target orvanta-draw o
     orvanta_content_pack
 
 step "The program and its tests for Windows"
-# A build made against another Qt or decoder starts afresh.
-if [ "$(cat "$work/program/.libraries" 2>/dev/null)" != "$qt $jpeg" ]; then
+# A build made against another Qt, decoder or stemmer starts afresh.
+if [ "$(cat "$work/program/.libraries" 2>/dev/null)" != "$qt $jpeg $stemmer" ]; then
     rm -rf "$work/program"
     mkdir -p "$work/program"
-    echo "$qt $jpeg" >"$work/program/.libraries"
+    echo "$qt $jpeg $stemmer" >"$work/program/.libraries"
 fi
 cmake -S "$root" -B "$work/program" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANTA_WERROR=ON \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/windows/toolchain-mingw64.cmake" \
-    -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$jpeg" \
+    -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$jpeg;$stemmer" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DORVANTA_HOST_TOOLS_DIR="$work/host" >"$work/program-configure.log"
 nice -n 10 cmake --build "$work/program" --parallel "$jobs"
