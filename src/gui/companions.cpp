@@ -10,6 +10,7 @@
 #include "gui/printing.h"
 #include "gui/reference_window.h"
 #include "gui/saving.h"
+#include "gui/scale_menu.h"
 #include "gui/trainer_window.h"
 #include "gui/walk_document.h"
 #include "gui/walk_record.h"
@@ -90,10 +91,14 @@ Companions::Companions(TForm12 &form, QObject *parent)
       showReference_(newAction(this, QStringLiteral("Справочник стандартов"), QKeySequence(Qt::CTRL | Qt::Key_F))),
       questionHelp_(newAction(this, QStringLiteral("Справка к вопросу"), QKeySequence(Qt::Key_F1))),
       showTrainer_(newAction(this, QStringLiteral("Тренажёр"), QKeySequence(Qt::CTRL | Qt::Key_T))),
-      showModel_(newAction(this, QStringLiteral("Модель задачи"), QKeySequence(Qt::CTRL | Qt::Key_M))), notes_(nullptr)
+      showModel_(newAction(this, QStringLiteral("Модель задачи"), QKeySequence(Qt::CTRL | Qt::Key_M))), notes_(nullptr),
+      scale_(nullptr)
 {
     notes_ = new HandInNotes(this);
     form_.widget()->addActions(actions());
+    scale_ = new ScaleMenu(form_, this);
+    form_.widget()->addActions(scale_->keyedActions());
+    connect(scale_, &ScaleMenu::scaled, this, &Companions::keepBeside);
     connect(showWalk_, &QAction::triggered, this, &Companions::openWalkWindow);
     connect(stepBack_, &QAction::triggered, this, &Companions::stepBackNow);
     connect(copy_, &QAction::triggered, this, &Companions::copyWalk);
@@ -448,6 +453,8 @@ QMenu *Companions::menuFor(QWidget *under)
     if (!menu)
         menu = new QMenu;
     menu->addActions(actions());
+    menu->addSeparator();
+    menu->addMenu(scale_->menu());
     return menu;
 }
 
@@ -465,6 +472,20 @@ void Companions::showMenu(QWidget *under, const QPoint &globalPos, bool byKeyboa
                 break;
             }
         }
+    }
+}
+
+void Companions::keepBeside()
+{
+    const QWidget &main = *form_.widget();
+    if (!main.isVisible())
+        return;
+    QList<QWidget *> beside{walkWindow_, referenceWindow_, trainerWindow_, modelWindow_};
+    for (const QPointer<WalkWindow> &window : handedWindows_)
+        beside << window.data();
+    for (QWidget *window : beside) {
+        if (window && window->isVisible() && window->frameGeometry().intersects(main.frameGeometry()))
+            placeBeside(*window, main);
     }
 }
 
@@ -497,8 +518,8 @@ bool Companions::listEvent(QEvent *event)
         }
         update();
         const QKeySequence pressed(key->keyCombination());
-        for (QAction *action : actions()) {
-            if (action->shortcut() == pressed && action->isEnabled()) {
+        for (QAction *action : actions() + scale_->keyedActions()) {
+            if (action->shortcuts().contains(pressed) && action->isEnabled()) {
                 list.CloseUp();
                 action->trigger();
                 return true;
