@@ -11,6 +11,7 @@
 #include "gui/printing.h"
 #include "gui/reference_window.h"
 #include "gui/saving.h"
+#include "gui/scale_menu.h"
 #include "gui/trainer_window.h"
 #include "gui/walk_document.h"
 #include "gui/walk_record.h"
@@ -63,11 +64,15 @@ Companions::Companions(TForm12 &form, QObject *parent)
       showReference_(newAction(this, QStringLiteral("Справочник стандартов"), QKeySequence(Qt::CTRL | Qt::Key_F))),
       questionHelp_(newAction(this, QStringLiteral("Справка к вопросу"), QKeySequence(Qt::Key_F1))),
       showTrainer_(newAction(this, QStringLiteral("Тренажёр"), QKeySequence(Qt::CTRL | Qt::Key_T))),
-      showModel_(newAction(this, QStringLiteral("Модель задачи"), QKeySequence(Qt::CTRL | Qt::Key_M))), notes_(nullptr)
+      showModel_(newAction(this, QStringLiteral("Модель задачи"), QKeySequence(Qt::CTRL | Qt::Key_M))), notes_(nullptr),
+      scale_(nullptr)
 {
     notes_ = new HandInNotes(this);
     desk_ = new Desk(*form_.widget(), this);
     form_.widget()->addActions(actions());
+    scale_ = new ScaleMenu(form_, this);
+    form_.widget()->addActions(scale_->keyedActions());
+    connect(scale_, &ScaleMenu::scaled, this, &Companions::keepBeside);
     connect(showWalk_, &QAction::triggered, this, &Companions::openWalkWindow);
     connect(stepBack_, &QAction::triggered, this, &Companions::stepBackNow);
     connect(copy_, &QAction::triggered, this, &Companions::copyWalk);
@@ -435,6 +440,8 @@ QMenu *Companions::menuFor(QWidget *under)
     if (!menu)
         menu = new QMenu;
     menu->addActions(actions());
+    menu->addSeparator();
+    menu->addMenu(scale_->menu());
     return menu;
 }
 
@@ -453,6 +460,12 @@ void Companions::showMenu(QWidget *under, const QPoint &globalPos, bool byKeyboa
             }
         }
     }
+}
+
+void Companions::keepBeside()
+{
+    if (form_.widget()->isVisible())
+        desk_->rearrange();
 }
 
 void Companions::watch(QWidget *widget)
@@ -484,10 +497,10 @@ bool Companions::listEvent(QEvent *event)
         }
         update();
         const QKeySequence pressed(key->keyCombination());
-        const QList<QAction *> keys
-            = actions() + QList<QAction *>{desk_->nextWindowAction(), desk_->previousWindowAction()};
+        const QList<QAction *> keys = actions() + scale_->keyedActions()
+            + QList<QAction *>{desk_->nextWindowAction(), desk_->previousWindowAction()};
         for (QAction *action : keys) {
-            if (action->shortcut() == pressed && action->isEnabled()) {
+            if (action->shortcuts().contains(pressed) && action->isEnabled()) {
                 list.CloseUp();
                 action->trigger();
                 return true;

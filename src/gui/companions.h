@@ -18,6 +18,7 @@ class HandInNotes;
 class ModelWindow;
 class WalkDocument;
 class ReferenceWindow;
+class ScaleMenu;
 class TrainerWindow;
 class WalkRecord;
 class WalkWindow;
@@ -46,6 +47,9 @@ public:
     QAction *questionHelpAction() const { return questionHelp_; }
     QAction *trainerAction() const { return showTrainer_; }
     QAction *modelAction() const { return showModel_; }
+    // «Масштаб», the submenu after the entries: the designed window drawn
+    // larger. Its keys work in the designed window only.
+    ScaleMenu &scaleMenu() const { return *scale_; }
 
     WalkRecord &record() const { return *record_; }
     // The walk window and the reference, once opened.
@@ -108,6 +112,8 @@ private:
     void printWalk();
     void replay(const QList<bool> &answers);
     void showMenu(QWidget *under, const QPoint &globalPos, bool byKeyboard);
+    // The windows beside the main one, moved out of its way when it grew.
+    void keepBeside();
 
     TForm12 &form_;
     WalkRecord *record_;
@@ -129,6 +135,7 @@ private:
     QAction *showModel_;
     HandInNotes *notes_;
     Desk *desk_ = nullptr;
+    ScaleMenu *scale_ = nullptr;
     QString savedTo_; // the file last saved, while the step it was saved at lasts
     QString savedWhere_;
 };

@@ -28,6 +28,9 @@ public:
     // Places are read from and written to the program's settings: the
     // program asks for it, a test chooses.
     void keepPlacesBetweenRuns(bool keep) { keepPlaces_ = keep; }
+    // Places the designed window and the windows beside it again, after
+    // the designed window changed its size (its scale).
+    void rearrange() { arrange(main_); }
     // Writes the places of the windows on screen, as the program ends.
     void rememberPlaces() const;
 

@@ -3,6 +3,8 @@
 
 #include <QFrame>
 
+#include <algorithm>
+
 namespace tk {
 
 TBevel::TBevel(QWidget *parent) : TControl(new QFrame(parent))
@@ -14,5 +16,7 @@ TBevel::TBevel(QWidget *parent) : TControl(new QFrame(parent))
     // the controls inside it.
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
+
+void TBevel::scaleChanged() { static_cast<QFrame *>(widget())->setLineWidth(std::max(1, qRound(Scale()))); }
 
 } // namespace tk

@@ -9,6 +9,9 @@ namespace tk {
 class TBevel : public TControl {
 public:
     explicit TBevel(QWidget *parent);
+
+protected:
+    void scaleChanged() override;
 };
 
 } // namespace tk

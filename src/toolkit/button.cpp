@@ -26,6 +26,8 @@ TButton::TButton(QWidget *parent) : TControl(new QPushButton(parent)), button_(s
 QString TButton::Caption() const { return button_->text(); }
 void TButton::setCaption(const QString &caption) { button_->setText(caption); }
 
+void TButton::scaleChanged() { button_->setFont(windowFont(11, Scale(), button_->logicalDpiY())); }
+
 void TButton::Click() { button_->click(); }
 
 QString TButton::Hint() const { return button_->toolTip(); }

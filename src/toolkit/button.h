@@ -25,6 +25,9 @@ public:
     // For tests: a click as the user makes it, through the same path.
     void Click();
 
+protected:
+    void scaleChanged() override;
+
 private:
     QPushButton *button_;
 };

@@ -43,6 +43,7 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     int rowHeight = 16;
+    int textIndent = 2;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -51,7 +52,7 @@ public:
         painter->fillRect(option.rect, selected ? palette.highlight() : palette.button());
         painter->setPen(selected ? palette.highlightedText().color() : palette.windowText().color());
         painter->setFont(option.font);
-        painter->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+        painter->drawText(option.rect.adjusted(textIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                           index.data(Qt::DisplayRole).toString());
     }
 
@@ -115,7 +116,18 @@ void TComboBox::setItems(const QStringList &items)
 
 void TComboBox::setItemHeight(int height)
 {
-    static_cast<FixedRowDelegate *>(list_->itemDelegate())->rowHeight = height;
+    itemHeight_ = height;
+    static_cast<FixedRowDelegate *>(list_->itemDelegate())->rowHeight = qRound(height * Scale());
+}
+
+void TComboBox::scaleChanged()
+{
+    auto *rows = static_cast<FixedRowDelegate *>(list_->itemDelegate());
+    rows->rowHeight = qRound(itemHeight_ * Scale());
+    rows->textIndent = qRound(2 * Scale());
+    const QFont font = windowFont(11, Scale(), list_->logicalDpiY());
+    list_->setFont(font);
+    list_->view()->setFont(font);
 }
 
 void TComboBox::setDropDownCount(int rows) { list_->setMaxVisibleItems(rows); }

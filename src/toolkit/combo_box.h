@@ -41,8 +41,12 @@ public:
     // Raised each time the user chooses an entry.
     std::function<void()> OnChange;
 
+protected:
+    void scaleChanged() override;
+
 private:
     DropDownList *list_;
+    int itemHeight_ = 16;
     bool handling_ = false;
 };
 

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 class QWidget;
 
 namespace tk {
+
+class FormWindow;
 
 // What every control offers the handlers: place, size, visibility and
 // whether it takes input. The widget itself belongs to the window.
@@ -14,6 +17,8 @@ public:
     TControl(const TControl &) = delete;
     TControl &operator=(const TControl &) = delete;
 
+    // The place and size as designed, in the window's own pixels, whatever
+    // the form's scale: the widget itself is placed at them times the scale.
     int Left() const;
     int Top() const;
     int Width() const;
@@ -43,11 +48,30 @@ public:
     QWidget *widget() const { return widget_; }
 
 protected:
-    explicit TControl(QWidget *widget) : widget_(widget) {}
-    ~TControl() = default;
+    // A control made on a form follows the form's scale.
+    explicit TControl(QWidget *widget);
+    virtual ~TControl();
+
+    // The form's scale: 1 as designed, 2 for twice the size.
+    qreal Scale() const { return scale_; }
+    // The control draws itself at the scale: its fonts, lines and pictures.
+    virtual void scaleChanged() {}
+    // The designed width, for a control that sizes itself.
+    void setDesignedWidth(int width);
 
 private:
+    friend class FormWindow;
+    void setScale(qreal scale);
+    void place();
+
     QWidget *widget_;
+    FormWindow *form_ = nullptr;
+    QRect designed_;
+    qreal scale_ = 1.0;
 };
+
+// A designed rectangle at a scale: each edge on the nearest pixel, so that
+// controls that touch as designed still touch.
+QRect scaledRect(const QRect &designed, qreal scale);
 
 } // namespace tk

@@ -3,6 +3,7 @@
 
 #include "toolkit/accessibility_window.h"
 #include "toolkit/control.h"
+#include "toolkit/form_window.h"
 #include "toolkit/window_font.h"
 
 #include "readers/raw_picture.h"
@@ -17,36 +18,46 @@
 
 namespace tk {
 
-class FormWindow : public QWidget {
-public:
-    FormWindow()
-    {
-        // Every control, and the error report, in the window's font; one
-        // font to load at start.
-        QApplication::setFont(windowFont(11));
-        setFont(windowFont(11));
-        setAttribute(Qt::WA_DeleteOnClose, false);
-        exposeAsFrame(this);
-    }
+FormWindow::FormWindow()
+{
+    // Every control, and the error report, in the window's font; one font
+    // to load at start.
+    QApplication::setFont(windowFont(11));
+    setFont(windowFont(11));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    exposeAsFrame(this);
+}
 
-    bool placed = false;
+void FormWindow::adopt(TControl *control)
+{
+    controls_.push_back(control);
+    if (scale_ != 1.0)
+        control->setScale(scale_);
+}
 
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        QWidget::showEvent(event);
-        if (placed)
-            return;
-        placed = true;
-        // The desktop spans all monitors.
-        QRect desktop;
-        for (const QScreen *screen : QGuiApplication::screens())
-            desktop |= screen->geometry();
-        const QSize outer = frameGeometry().size().expandedTo(size());
-        move(desktop.left() + std::max(0, (desktop.width() - outer.width()) / 2),
-             desktop.top() + std::max(0, (desktop.height() - outer.height()) / 2));
-    }
-};
+void FormWindow::release(TControl *control) { std::erase(controls_, control); }
+
+void FormWindow::setScale(qreal scale)
+{
+    scale_ = scale;
+    for (TControl *control : controls_)
+        control->setScale(scale);
+}
+
+void FormWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (placed)
+        return;
+    placed = true;
+    // The desktop spans all monitors.
+    QRect desktop;
+    for (const QScreen *screen : QGuiApplication::screens())
+        desktop |= screen->geometry();
+    const QSize outer = frameGeometry().size().expandedTo(size());
+    move(desktop.left() + std::max(0, (desktop.width() - outer.width()) / 2),
+         desktop.top() + std::max(0, (desktop.height() - outer.height()) / 2));
+}
 
 TForm::TForm() : window_(std::make_unique<FormWindow>()) {}
 
@@ -75,6 +86,26 @@ void TForm::Show()
 }
 
 void TForm::Close() { window_->close(); }
+
+qreal TForm::Scale() const { return window_->scale(); }
+
+void TForm::setScale(qreal scale)
+{
+    if (scale == window_->scale())
+        return;
+    window_->setScale(scale);
+    Fit();
+    // A window grown past the screen's edge is moved back onto it, as far
+    // as it fits.
+    if (!window_->isVisible() || !window_->screen())
+        return;
+    const QRect screen = window_->screen()->availableGeometry();
+    const QRect frame = window_->frameGeometry();
+    const QPoint topLeft(std::max(screen.left(), std::min(frame.left(), screen.right() + 1 - frame.width())),
+                         std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - frame.height())));
+    if (topLeft != frame.topLeft())
+        window_->move(topLeft);
+}
 
 void TForm::Fit()
 {

@@ -34,6 +34,13 @@ public:
     void Show();
     void Close();
 
+    // The whole form drawn at `scale` times its designed size (1, 1.25,
+    // 1.5, 2): every control's place and size, its fonts, lines and
+    // pictures; the controls' Left, Top, Width and Height stay as designed.
+    // The client area is fitted again.
+    qreal Scale() const;
+    void setScale(qreal scale);
+
     // Fixes the client area to the smallest rectangle from the top-left
     // corner that holds every visible control.
     void Fit();

@@ -57,16 +57,41 @@ public:
     }
     bool decoding() const { return decoding_ != nullptr; }
 
+    // The picture drawn at `scale` times its natural size, from the densest
+    // source it needs; a loaded picture's twin is read for it.
+    void setScale(qreal scale)
+    {
+        scale_ = scale;
+        if (scale > 1.0)
+            addTwin();
+        decoded_ = QImage();
+        decodedSource_ = -1;
+        update();
+    }
+
+    // Adds the loaded picture's twin drawn at twice the density, if it has
+    // one and it is not read yet.
+    void addTwin()
+    {
+        if (sources_.size() != 1 || !sources_.front().picture)
+            return;
+        if (auto twin = readers::loadTwin(fileName_, *sources_.front().picture))
+            sources_.push_back({std::move(*twin), 2.0, QImage(), QString()});
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        const int wanted = sourceFor(devicePixelRatioF());
+        const int wanted = sourceFor(devicePixelRatioF() * scale_);
         if (wanted < 0)
             return;
         if (wanted != decodedSource_)
             decode(wanted);
-        if (!decoded_.isNull())
-            QPainter(this).drawImage(QPoint(0, 0), decoded_);
+        if (decoded_.isNull())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, scale_ != 1.0);
+        painter.drawImage(QPoint(0, 0), decoded_);
     }
 
 private:
@@ -77,6 +102,10 @@ private:
     // must be read through to its end.
     static constexpr qint64 InlineDecodePixels = 1'000'000;
 
+    // At the designed scale the densest source that the screen's density
+    // does not pass by much; scaled, the least dense one that still has
+    // the pixels the scale needs, as a picture made smaller stays sharp
+    // and one made larger blurs.
     int sourceFor(qreal screenDensity) const
     {
         int best = -1;
@@ -85,7 +114,15 @@ private:
                 || (sources_[i].density <= screenDensity + 0.25 && sources_[i].density > sources_[best].density))
                 best = i;
         }
-        return best;
+        if (scale_ == 1.0 || best < 0 || sources_[best].density >= screenDensity)
+            return best;
+        int denser = -1;
+        for (int i = 0; i < int(sources_.size()); ++i) {
+            if (sources_[i].density > sources_[best].density
+                && (denser < 0 || sources_[i].density < sources_[denser].density))
+                denser = i;
+        }
+        return denser < 0 ? best : denser;
     }
 
     void decode(int index)
@@ -93,11 +130,13 @@ private:
         decodedSource_ = index;
         decoded_ = QImage();
         Source &source = sources_[index];
-        const QSize region = (QSizeF(size()) * source.density).toSize();
-        const qreal density = source.density;
+        // The part shown, in the source's pixels, and how many of them
+        // make one of the pane's.
+        const QSize region = (QSizeF(size()) * (source.density / scale_)).toSize();
+        const qreal density = source.density / scale_;
         if (!source.picture) {
             if (source.pixels.isNull())
-                source.pixels = readers::readRawPicture(source.resource, density);
+                source.pixels = readers::readRawPicture(source.resource, source.density);
             const QRect shown = QRect(QPoint(0, 0), region) & source.pixels.rect();
             decoded_ = shown == source.pixels.rect() ? source.pixels : source.pixels.copy(shown);
             decoded_.setDevicePixelRatio(density);
@@ -135,6 +174,7 @@ private:
     }
 
     std::vector<Source> sources_;
+    qreal scale_ = 1.0;
     QString fileName_;
     QImage decoded_;
     int decodedSource_ = -1;
@@ -152,12 +192,11 @@ void TImage::LoadFromFile(const QString &path)
         throw Error(picture.error());
     std::vector<PicturePane::Source> sources;
     sources.push_back({std::move(picture).value(), 1.0, QImage(), QString()});
-    // Only a dense screen reads the twin drawn at twice the density.
-    if (pane_->devicePixelRatioF() >= 1.75) {
-        if (auto twin = readers::loadTwin(path, *sources.front().picture))
-            sources.push_back({std::move(*twin), 2.0, QImage(), QString()});
-    }
     pane_->setSources(std::move(sources), path);
+    // Only a dense screen, or a form drawn larger, reads the twin drawn at
+    // twice the density.
+    if (pane_->devicePixelRatioF() >= 1.75 || Scale() > 1.0)
+        pane_->addTwin();
     described_ = false;
     if (ScreenReaderActive())
         Describe();
@@ -183,6 +222,8 @@ void TImage::setBuiltInPicture(const QString &resource, const QString &resource2
     }
     pane_->setSources(std::move(sources), QString());
 }
+
+void TImage::scaleChanged() { pane_->setScale(Scale()); }
 
 QString TImage::FileName() const { return pane_->fileName(); }
 QSize TImage::PictureSize() const { return pane_->pictureSize(); }

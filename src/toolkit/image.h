@@ -46,6 +46,9 @@ public:
     // not done since the picture was loaded.
     void Describe();
 
+protected:
+    void scaleChanged() override;
+
 private:
     PicturePane *pane_;
     Describer describer_;

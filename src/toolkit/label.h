@@ -21,9 +21,13 @@ public:
     void setFontPixelSize(int pixelSize);
     void setColor(const QColor &color);
 
+protected:
+    void scaleChanged() override;
+
 private:
     void fitToCaption();
     QLabel *label_;
+    int fontPixels_ = 11;
 };
 
 } // namespace tk

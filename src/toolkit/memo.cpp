@@ -22,6 +22,8 @@ TMemo::TMemo(QWidget *parent) : TControl(new QPlainTextEdit(parent)), edit_(stat
     edit_->setPalette(palette);
 }
 
+void TMemo::scaleChanged() { edit_->setFont(windowFont(11, Scale(), edit_->logicalDpiY())); }
+
 void TMemo::Clear() { edit_->clear(); }
 
 void TMemo::LoadFromFile(const QString &path)

@@ -22,6 +22,9 @@ public:
     QStringList Lines() const;
     QString Text() const;
 
+protected:
+    void scaleChanged() override;
+
 private:
     QPlainTextEdit *edit_;
 };

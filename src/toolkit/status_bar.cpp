@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/status_bar.h"
 
+#include "toolkit/window_font.h"
+
 #include <QStatusBar>
 
 namespace tk {
@@ -11,6 +13,8 @@ TStatusBar::TStatusBar(QWidget *parent) : TControl(new QStatusBar(parent))
     bar->setSizeGripEnabled(true);
     bar->setFocusPolicy(Qt::NoFocus);
 }
+
+void TStatusBar::scaleChanged() { widget()->setFont(windowFont(11, Scale(), widget()->logicalDpiY())); }
 
 QString TStatusBar::SimpleText() const { return static_cast<QStatusBar *>(widget())->currentMessage(); }
 

@@ -12,6 +12,9 @@ public:
 
     QString SimpleText() const;
     void setSimpleText(const QString &text);
+
+protected:
+    void scaleChanged() override;
 };
 
 } // namespace tk

@@ -24,16 +24,18 @@ namespace {
 // A relative font file is looked for beside the program, where the
 // Windows build puts it: that build holds no path of the machine it was
 // built on.
+const QString DenseFamily = QStringLiteral("Liberation Sans");
+
 QString family()
 {
     static const QString chosen = [] {
         if (qApp && qApp->devicePixelRatio() > 1.0)
-            return QStringLiteral("Liberation Sans");
+            return DenseFamily;
         const QString file
             = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(ORVANTA_UI_FONT_FILE));
         const int id = QFontDatabase::addApplicationFont(file);
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QStringLiteral("Liberation Sans") : families.first();
+        return families.isEmpty() ? DenseFamily : families.first();
     }();
     return chosen;
 }
@@ -46,6 +48,17 @@ QFont windowFont(int pixelSize)
     font.setFamilies({family(), QStringLiteral("Arial")});
     font.setPixelSize(pixelSize);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferNoShaping));
+    return font;
+}
+
+QFont windowFont(int pixelSize, qreal scale, int logicalDpi)
+{
+    if (scale == 1.0)
+        return windowFont(pixelSize);
+    QFont font = windowFont(pixelSize);
+    font.setFamilies({DenseFamily, QStringLiteral("Arial")});
+    // A point size, unlike a pixel size, may be a fraction.
+    font.setPointSizeF(pixelSize * scale * 72.0 / logicalDpi);
     return font;
 }
 

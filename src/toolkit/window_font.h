@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
+
 class QFont;
 
 namespace tk {
@@ -8,5 +10,12 @@ namespace tk {
 // The window's font at a given character height in pixels (11 for the
 // ordinary 8 pt text, 13 for 10 pt).
 QFont windowFont(int pixelSize);
+
+// The same font drawn `scale` times as large, on a screen of `logicalDpi`
+// dots per inch: the characters' height is exactly the scaled one, not
+// rounded to a whole pixel, so that a scaled caption is as wide as its
+// label, scaled. Above the designed size the letters are those drawn for
+// dense screens.
+QFont windowFont(int pixelSize, qreal scale, int logicalDpi);
 
 } // namespace tk
