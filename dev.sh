@@ -8,7 +8,7 @@ set -eu
 cd "$(dirname "$0")"
 
 build_packages="cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libjpeg-dev graphviz fonts-dejavu-core fonts-wine
-  fonts-liberation2"
+  fonts-liberation2 poppler-utils"
 test_packages="xvfb xauth xdotool x11-utils wmctrl openbox imagemagick dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev clang-format lintian
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-speechd locales poppler-utils"

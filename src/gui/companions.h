@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
+
 class QAction;
 class QMenu;
 class QWidget;
@@ -45,6 +47,10 @@ public:
     QAction *questionHelpAction() const { return questionHelp_; }
     QAction *trainerAction() const { return showTrainer_; }
     QAction *modelAction() const { return showModel_; }
+    // «Материалы курса»: a submenu with an entry for each course book,
+    // opened from the content folder with the system's viewer. It has no
+    // key and is not among actions().
+    QAction *courseBooksAction() const;
 
     WalkRecord &record() const { return *record_; }
     // The walk window and the reference, once opened.
@@ -93,6 +99,7 @@ private:
     void openQuestionHelp();
     void openTrainer();
     void openModelWindow();
+    void openCourseBook(const QString &file, const QString &title);
     void stepBackNow();
     void copyWalk();
     void askAndSaveWalk();
@@ -123,6 +130,7 @@ private:
     QAction *questionHelp_;
     QAction *showTrainer_;
     QAction *showModel_;
+    std::unique_ptr<QMenu> courseBooks_;
     HandInNotes *notes_;
     QString savedTo_; // the file last saved, while the step it was saved at lasts
     QString savedWhere_;
