@@ -8,7 +8,7 @@ set -eu
 cd "$(dirname "$0")"
 
 build_packages="cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libjpeg-dev libstemmer-dev graphviz fonts-dejavu-core
-  fonts-wine fonts-liberation2"
+  fonts-wine fonts-liberation2 poppler-utils"
 test_packages="xvfb xauth xdotool x11-utils wmctrl openbox imagemagick dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream shared-mime-info libxml2-utils libglib2.0-bin libfile-mimeinfo-perl xdg-utils
   dpkg-dev file clang libclang-rt-14-dev clang-format lintian

@@ -6,6 +6,7 @@
 #include "catalogue/named_entries.h"
 #include "fixtures.h"
 #include "gui/companions.h"
+#include "gui/dialogs.h"
 #include "gui/reference_window.h"
 #include "gui/saving.h"
 #include "gui/trainer_window.h"
@@ -23,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -129,6 +131,7 @@ private Q_SLOTS:
     void recommendationsNameCatalogueRows_data();
     void recommendationsNameCatalogueRows();
     void menuEntries();
+    void courseBooks();
     void keysOverTheDroppedList_data();
     void keysOverTheDroppedList();
     void menuKeysInEveryWindow_data();
@@ -440,7 +443,8 @@ void WalkTest::menuEntries()
                      QStringLiteral("Печать хода решения…\tCtrl+P (off)"),
                      QStringLiteral("Открыть ход решения…\tCtrl+O"), QStringLiteral("Справочник стандартов\tCtrl+F"),
                      QStringLiteral("Справка к вопросу\tF1"), QStringLiteral("Тренажёр\tCtrl+T"),
-                     QStringLiteral("Модель задачи\tCtrl+M"), QStringLiteral("\t"), QStringLiteral("Масштаб\t")}));
+                     QStringLiteral("Модель задачи\tCtrl+M"), QStringLiteral("Материалы курса\t"), QStringLiteral("\t"),
+                     QStringLiteral("Масштаб\t")}));
     delete menu;
     QCOMPARE(s.form.StatusBar1.SimpleText(),
              QStringLiteral("Вопрос 1 · Правая кнопка мыши или Shift+F10 — ход решения, шаг назад…"));
@@ -457,6 +461,40 @@ void WalkTest::menuEntries()
              qPrintable(texts.join(u", ")));
     QVERIFY(texts.contains(QStringLiteral("Шаг назад")));
     delete menu;
+}
+
+// «Материалы курса» opens each book of the built content folder with the
+// system's viewer; where a book is missing it says so, and opens nothing.
+void WalkTest::courseBooks()
+{
+    Session s;
+    QMenu *books = s.companions.courseBooksAction()->menu();
+    QVERIFY(books);
+    QStringList titles;
+    for (const QAction *action : books->actions())
+        titles << action->text();
+    QCOMPARE(titles,
+             QStringList({QStringLiteral("Рабочая тетрадь (PDF)"), QStringLiteral("Пособие преподавателя (PDF)"),
+                          QStringLiteral("Карточки стандартов (PDF)")}));
+
+    DialogScript script;
+    books->actions().at(0)->trigger();
+    QCOMPARE(script.openedWithSystem, QStringList());
+    QCOMPARE(script.messages.size(), 1);
+    QVERIFY2(script.messages.first().startsWith(QStringLiteral("Не найден файл «Рабочая тетрадь»")),
+             qPrintable(script.messages.first()));
+
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral(ORVANTA_CONTENT_DIR)));
+    for (QAction *action : books->actions())
+        action->trigger();
+    QDir::setCurrent(previous);
+    QCOMPARE(script.messages.size(), 1);
+    QCOMPARE(script.openedWithSystem.size(), 3);
+    for (const QString &path : script.openedWithSystem) {
+        QVERIFY2(path.endsWith(QStringLiteral(".pdf")) && QFileInfo(path).size() > 10000, qPrintable(path));
+        QVERIFY2(path.startsWith(QFileInfo(QStringLiteral(ORVANTA_CONTENT_DIR)).absoluteFilePath()), qPrintable(path));
+    }
 }
 
 void WalkTest::keysOverTheDroppedList_data()

@@ -4,6 +4,7 @@
 #include "app/form12.h"
 #include "catalogue/catalogue_entries.h"
 #include "catalogue/named_entries.h"
+#include "course/course_books.h"
 #include "gui/desk.h"
 #include "gui/dialogs.h"
 #include "gui/hand_in.h"
@@ -83,6 +84,11 @@ Companions::Companions(TForm12 &form, QObject *parent)
     connect(questionHelp_, &QAction::triggered, this, &Companions::openQuestionHelp);
     connect(showTrainer_, &QAction::triggered, this, &Companions::openTrainer);
     connect(showModel_, &QAction::triggered, this, &Companions::openModelWindow);
+    courseBooks_ = std::make_unique<QMenu>(QStringLiteral("Материалы курса"));
+    for (const course::CourseBook &book : course::courseBooks()) {
+        QAction *entry = courseBooks_->addAction(book.title + QStringLiteral(" (PDF)"));
+        connect(entry, &QAction::triggered, this, [this, book] { openCourseBook(book.file, book.title); });
+    }
     connect(&form_.events(), &WindowEvents::viewChanged, this, &Companions::update);
     connect(record_, &WalkRecord::changed, this, &Companions::update);
     connect(&SaveNotices::instance(), &SaveNotices::saved, this, &Companions::tellSaved);
@@ -105,6 +111,29 @@ Companions::~Companions()
     delete modelWindow_;
     for (const QPointer<WalkWindow> &window : handedWindows_)
         delete window.data();
+}
+
+QAction *Companions::courseBooksAction() const { return courseBooks_->menuAction(); }
+
+// The books lie in the content folder, the program's current folder, as
+// its texts do; the system's viewer shows them, to read or print.
+void Companions::openCourseBook(const QString &file, const QString &title)
+{
+    const QString path = QDir::current().absoluteFilePath(file);
+    const QString heading = QStringLiteral("Материалы курса");
+    if (!QFileInfo(path).isFile()) {
+        dialogs::tell(dialogParent(), heading,
+                      QStringLiteral("Не найден файл «%1»: %2. Материалы курса устанавливаются вместе с программой; "
+                                     "установите её заново.")
+                          .arg(title, QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (!dialogs::openWithSystem(path)) {
+        dialogs::tell(dialogParent(), heading,
+                      QStringLiteral("Не удалось открыть «%1»: в системе нет программы для просмотра PDF. Файл лежит "
+                                     "здесь: %2")
+                          .arg(title, QDir::toNativeSeparators(path)));
+    }
 }
 
 QList<QAction *> Companions::actions() const
@@ -440,6 +469,7 @@ QMenu *Companions::menuFor(QWidget *under)
     if (!menu)
         menu = new QMenu;
     menu->addActions(actions());
+    menu->addAction(courseBooksAction());
     menu->addSeparator();
     menu->addMenu(scale_->menu());
     return menu;

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
+
 class QAction;
 class QMenu;
 class QWidget;
@@ -50,6 +52,10 @@ public:
     // «Масштаб», the submenu after the entries: the designed window drawn
     // larger. Its keys work in the designed window only.
     ScaleMenu &scaleMenu() const { return *scale_; }
+    // «Материалы курса»: a submenu with an entry for each course book,
+    // opened from the content folder with the system's viewer. It has no
+    // key and is not among actions().
+    QAction *courseBooksAction() const;
 
     WalkRecord &record() const { return *record_; }
     // The walk window and the reference, once opened.
@@ -101,6 +107,7 @@ private:
     void openQuestionHelp();
     void openTrainer();
     void openModelWindow();
+    void openCourseBook(const QString &file, const QString &title);
     void stepBackNow();
     void copyWalk();
     void askAndSaveWalk();
@@ -133,6 +140,7 @@ private:
     QAction *questionHelp_;
     QAction *showTrainer_;
     QAction *showModel_;
+    std::unique_ptr<QMenu> courseBooks_;
     HandInNotes *notes_;
     Desk *desk_ = nullptr;
     ScaleMenu *scale_ = nullptr;

@@ -2,6 +2,7 @@
 #include "gui/dialogs.h"
 
 #include <QAbstractButton>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -9,6 +10,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -159,6 +161,15 @@ void tell(QWidget *parent, const QString &title, const QString &text)
         return;
     }
     QMessageBox::warning(parent, title, text);
+}
+
+bool openWithSystem(const QString &path)
+{
+    if (script) {
+        script->openedWithSystem.append(path);
+        return true;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 } // namespace dialogs

@@ -65,6 +65,10 @@ std::optional<QString> askText(QWidget *parent, const QString &title, const QStr
 // A failure told to the user, with an «OK».
 void tell(QWidget *parent, const QString &title, const QString &text);
 
+// A file handed to the system's viewer for its kind (a PDF reader); false
+// when the system has none that opens it.
+bool openWithSystem(const QString &path);
+
 } // namespace dialogs
 
 // For tests: while one lives, no dialog is shown. Each save dialog takes
@@ -96,6 +100,8 @@ public:
     // Each open dialog as it opened, and each line of text asked for (its label).
     QList<OpenDialogRequest> openDialogs;
     QStringList textQuestions;
+    // Each file handed to the system's viewer; none is opened.
+    QStringList openedWithSystem;
 
 private:
     friend std::optional<SaveDialogAnswer> dialogs::askSavePath(QWidget *, const SaveDialogRequest &);

@@ -110,6 +110,7 @@ dpkg-deb --fsys-tarfile "$deb" | tar -t --quoting-style=literal >"$work/files"
 for file in ./usr/bin/orvanta ./usr/libexec/orvanta/orvanta ./usr/libexec/orvanta/orvanta-print.so \
     ./usr/share/orvanta/STANDART/введение.txt \
     ./usr/share/orvanta/ZADACHI/01.txt \
+    ./usr/share/orvanta/KURS/rabochaya-tetrad.pdf \
     ./usr/share/applications/io.github.orvanta.Orvanta.desktop \
     ./usr/share/metainfo/io.github.orvanta.Orvanta.metainfo.xml \
     ./usr/share/mime/packages/io.github.orvanta.Orvanta.xml; do

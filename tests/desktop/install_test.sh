@@ -63,6 +63,13 @@ if [ -f "$build/docs/standards-map.svg" ]; then
     check_file "$content/standards-map.map"
 fi
 
+# The course books the context menu opens, made at build time.
+if [ -d "$build/course-books" ]; then
+    for book in rabochaya-tetrad posobie-prepodavatelya kartochki-standartov; do
+        check_file "$content/KURS/$book.pdf"
+    done
+fi
+
 # The menu entry, the metadata and the icons must all use one id, or the
 # desktop shows no icon or cannot link the software centre page to the program.
 desktop=$root/$datadir/applications/$app_id.desktop

@@ -18,8 +18,9 @@ MAY_USE = {
     "desk": {"desk"},
     "reference": {"reference", "catalogue", "questionnaire", "readers"},
     "training": {"training", "questionnaire", "readers", "model"},
+    "course": {"course", "reference", "training", "questionnaire", "catalogue", "readers", "model"},
     "app": {"app", "toolkit", "questionnaire", "catalogue", "readers"},
-    "gui": {"gui", "app", "toolkit", "questionnaire", "catalogue", "readers", "reference", "training", "model", "desk"},
+    "gui": {"gui", "app", "toolkit", "questionnaire", "catalogue", "readers", "reference", "training", "model", "desk", "course"},
     ".": {"app", "toolkit", "gui", "training"},  # main.cpp
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^/"]+)/[^"]+"', re.M)

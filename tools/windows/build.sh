@@ -31,7 +31,7 @@ stemmer=$("$here/build-stemmer.sh" "$cache" | tail -n 1)
 step "The build-time tools and the Linux program, for the build machine"
 cmake -S "$root" -B "$work/host" -G Ninja -DCMAKE_BUILD_TYPE=Release >"$work/host-configure.log"
 nice -n 10 cmake --build "$work/host" --parallel "$jobs" --target orvanta-draw orvanta-raw-picture orvanta-cp1251 orvanta-problems orvanta-models orvanta-standards-map orvanta \
-    orvanta_content_pack
+    orvanta_content_pack orvanta_course_books
 
 step "The program and its tests for Windows"
 # A build made against another Qt, decoder or stemmer starts afresh.
