@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The companion windows' decisions without a window: the reference's Back
-// and Forward and the links of a description.
+// and Forward, the links of a description, and the walk window's rows with
+// what «А если…» replays on each.
+#include "catalogue/named_entries.h"
+#include "questionnaire/question_texts.h"
+#include "questionnaire/question_tree.h"
 #include "reference/description_links.h"
 #include "reference/history.h"
 #include "reference/reference_pack.h"
+#include "training/walk_rows.h"
 
 #include <QTest>
 
 using namespace orvanta;
+using namespace orvanta::training;
 
 namespace {
 
@@ -25,6 +31,21 @@ QList<ReferencePlace> placesOf(const QString &specs)
     for (const QString &spec : specs.split(u' ', Qt::SkipEmptyParts))
         places << placeOf(spec);
     return places;
+}
+
+// A walk by its answers, as the window records it: each question's
+// paragraph and entry, and the recommendation where the answers end.
+RecordedWalk walkOf(const QString &words)
+{
+    const QList<bool> answers = answersFromWords(words).value();
+    RecordedWalk walk;
+    for (int n = 0; n < answers.size(); ++n) {
+        const int question = followAnswers(answers.mid(0, n))->question;
+        walk.steps << HandedStep{questionParagraph(question), answers.at(n), question};
+    }
+    if (const std::optional<WalkPoint> end = followAnswers(answers); end && end->ended())
+        walk.recommendation = end->recommendation;
+    return walk;
 }
 
 } // namespace
@@ -157,6 +178,139 @@ private Q_SLOTS:
             found << link.toString(line);
         }
         QCOMPARE(found, links);
+    }
+
+    // Walks by their answers (the live one last, or -1: one handed in); a
+    // row picked as "walk" (its row), "walk.step" or "" (the row chosen
+    // when the rows are listed): its text, «А если…» and what it replays.
+    void walkRows_data()
+    {
+        QTest::addColumn<QStringList>("walks");
+        QTest::addColumn<int>("live");
+        QTest::addColumn<QString>("pick");
+        QTest::addColumn<QString>("text"); // how the row starts
+        QTest::addColumn<QString>("whatIf");
+        QTest::addColumn<QString>("replays");
+        QTest::addColumn<QString>("leads"); // how it starts
+        QTest::addColumn<bool>("resumable");
+
+        const QString none = QStringLiteral("А если…?");
+        const QString no = QStringLiteral("А если «Нет»?");
+        const QString yes = QStringLiteral("А если «Да»?");
+        const QString toQuestion = QStringLiteral("Если ответить «Нет»: вопрос: ");
+        QTest::newRow("an answered step: the answers up to it, the other one last")
+            << QStringList{"Нет, Да, Да"} << 0 << "0.1"
+            << "2. Проверьте полноту веполя" << no << "Нет, Нет" << toQuestion + questionText(9) << false;
+        QTest::newRow("the live walk's last answer is chosen")
+            << QStringList{"Нет, Да, Да"} << 0 << ""
+            << "3. " << no << "Нет, Да, Нет" << toQuestion + questionText(15) << false;
+        QTest::newRow("after a step back: the walk ends at the next question")
+            << QStringList{"Нет, Да"} << 0 << "0"
+            << "Текущий ход → вопрос 3 без ответа" << none << ""
+            << "" << false;
+        QTest::newRow("at the first question nothing is answered") << QStringList{""} << 0 << ""
+                                                                   << "1. " + questionText(1) + " — ?" << none << ""
+                                                                   << "" << false;
+        QTest::newRow("at a recommendation its row is chosen")
+            << QStringList{"Нет, Да, Да, Да"} << 0 << ""
+            << "Рекомендация: Применить стандарты 1.2.1." << none << ""
+            << "" << false;
+        QTest::newRow("the last step's other answer leads to a recommendation")
+            << QStringList{"Нет, Да, Да, Да"} << 0 << "0.3"
+            << "4. " << no << "Нет, Да, Да, Нет"
+            << "Если ответить «Нет»: рекомендация: Применить стандарты 5.1., 5.2., 5.5." << false;
+        QTest::newRow("an earlier walk: named by number and where it ended")
+            << QStringList{"Да, Да", "Нет, Да, Да"} << 1 << "0"
+            << "Ход 1 → группы 4.1." << none << ""
+            << "" << true;
+        QTest::newRow("«А если» on an earlier walk replays that walk's answers")
+            << QStringList{"Да, Да", "Нет, Да, Да"} << 1 << "0.1"
+            << "2. " << no << "Да, Нет" << toQuestion + questionText(6) << true;
+        QTest::newRow("«А если» on the live walk replays its own")
+            << QStringList{"Да, Да", "Нет, Да, Да"} << 1 << "1.0"
+            << "1. " << yes << "Да"
+            << "Если ответить «Да»: вопрос: " + questionText(2) << false;
+        QTest::newRow("the live walk stays chosen among earlier ones")
+            << QStringList{"Нет, Да, Да, Да", "Да"} << 1 << ""
+            << "1. " << no << "Нет" << toQuestion + questionText(6) << false;
+        QTest::newRow("a walk handed in: its own row is chosen")
+            << QStringList{"Нет, Да, Да, Да"} << -1 << ""
+            << "Сданный ход → 1.2.1., 1.2.2., 1.2.4., 1.2.5." << none << ""
+            << "" << true;
+        QTest::newRow("a walk handed in: «А если» on a step")
+            << QStringList{"Нет, Да, Да, Да"} << -1 << "0.0"
+            << "1. " << yes << "Да"
+            << "Если ответить «Да»: вопрос: " + questionText(2) << true;
+    }
+
+    void walkRows()
+    {
+        QFETCH(QStringList, walks);
+        QFETCH(int, live);
+        QFETCH(QString, pick);
+        QFETCH(QString, text);
+        QFETCH(QString, whatIf);
+        QFETCH(QString, replays);
+        QFETCH(QString, leads);
+        QFETCH(bool, resumable);
+        QList<RecordedWalk> recorded;
+        for (const QString &words : walks)
+            recorded << walkOf(words);
+        const WalkRowsView view = training::walkRows(recorded, live);
+        QVERIFY(view.current >= 0);
+        const WalkRow *row = &view.rows.at(view.current);
+        if (!pick.isEmpty()) {
+            const int walk = pick.section(u'.', 0, 0).toInt();
+            const int step = pick.contains(u'.') ? pick.section(u'.', 1).toInt() : -1;
+            const int depth = step < 0 ? 0 : 1;
+            row = nullptr;
+            for (const WalkRow &each : view.rows) {
+                if (each.walk == walk && each.step == step && each.depth == depth && !row)
+                    row = &each;
+            }
+            QVERIFY2(row, qPrintable(view.toString()));
+        }
+        QVERIFY2(row->text.startsWith(text), qPrintable(row->text));
+        QCOMPARE(row->whatIf, whatIf);
+        QCOMPARE(answerWords(row->whatIfAnswers), replays);
+        QVERIFY2(leads.isEmpty() ? row->leads.isEmpty() : row->leads.startsWith(leads), qPrintable(row->leads));
+        QCOMPARE(row->resumable, resumable);
+        // Each row after the one it belongs to.
+        for (int n = 1; n < view.rows.size(); ++n)
+            QVERIFY(view.rows.at(n).depth <= view.rows.at(n - 1).depth + 1);
+    }
+
+    // Under a recommendation, the standards it names, each opening its
+    // catalogue row, marked once opened; the others opened in one row; a
+    // note where the answer differs from the model, under its step.
+    void walkRowsOfARecommendation()
+    {
+        RecordedWalk walk = walkOf(QStringLiteral("Нет, Да, Да, Да"));
+        walk.opened = entriesNamedBy(QStringLiteral("1.2.2. 2.2.1."));
+        walk.notes = {QString(), QStringLiteral("веполь неполный")};
+        const WalkRowsView view = training::walkRows({walk}, 0);
+        QStringList shown;
+        for (const WalkRow &row : view.rows) {
+            if (row.step < 0 && row.depth > 0)
+                shown << QString(row.depth, u'-') + row.text + (row.entry.isEmpty() ? QString() : QStringLiteral(" *"));
+        }
+        const QStringList expected{
+            QStringLiteral("-Рекомендация: Применить стандарты 1.2.1., 1.2.2., 1.2.4., 1.2.5."),
+            QStringLiteral("--1.2.1. Устранение вредной связи введением постороннего вещества *"),
+            QStringLiteral("--1.2.2. Устранение вредной связи видоизменением имеющихся веществ (открыт) *"),
+            QStringLiteral("--1.2.4. Противодействие вредным связям с помощью поля *"),
+            QStringLiteral("--1.2.5. \"Отключение\" магнитных связей *"),
+            QStringLiteral("-Открыты также: 2.2.1.")};
+        QCOMPARE(shown, expected);
+        // The note under step 2, which opens to show it, with that step's «А если».
+        const auto note = std::find_if(view.rows.begin(), view.rows.end(),
+                                       [](const WalkRow &row) { return row.text.startsWith(u"По модели: "); });
+        QVERIFY(note != view.rows.end());
+        QCOMPARE(note->text, QStringLiteral("По модели: веполь неполный"));
+        QCOMPARE(note->depth, 2);
+        QCOMPARE(note->step, 1);
+        QCOMPARE(answerWords(note->whatIfAnswers), QStringLiteral("Нет, Нет"));
+        QVERIFY((note - 1)->expanded && (note - 1)->step == 1);
     }
 };
 

@@ -16,7 +16,7 @@ MAY_USE = {
     "catalogue": {"catalogue"},
     "model": {"model"},
     "reference": {"reference", "catalogue", "questionnaire", "readers"},
-    "training": {"training", "questionnaire", "readers", "model"},
+    "training": {"training", "questionnaire", "catalogue", "readers", "model"},
     "app": {"app", "toolkit", "questionnaire", "catalogue", "readers"},
     "gui": {"gui", "app", "toolkit", "questionnaire", "catalogue", "readers", "reference", "training", "model"},
     ".": {"app", "toolkit", "gui", "training"},  # main.cpp
