@@ -10,6 +10,7 @@
 #include "gui/description_view.h"
 #include "gui/standard_card.h"
 #include "gui/standards_map_view.h"
+#include "reference/description_links.h"
 #include "reference/question_help.h"
 #include "reference/search_words.h"
 #include "reference/standard_links.h"
@@ -217,9 +218,9 @@ void ReferenceWindow::buildUi()
     dwell_->setSingleShot(true);
     dwell_->setInterval(DwellMilliseconds);
     connect(dwell_, &QTimer::timeout, this, [this] {
-        settleOnShownPlace();
-        if (historyAt_ >= 0)
-            tellOpened(history_.at(historyAt_));
+        history_.settle();
+        if (!history_.isEmpty())
+            tellOpened(history_.shown());
     });
     connect(openInWindowButton_, &QToolButton::clicked, this, [this] {
         const QString code = shownCode();
@@ -436,11 +437,11 @@ void ReferenceWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     ensureLoaded();
-    if (historyAt_ < 0) {
+    if (history_.isEmpty()) {
         go({int(texts_.size()) - 1, -1, {}});
         // Opened to look something up: the search field takes the keys.
         searchField_->setFocus();
-    } else if (const Place &shown = history_.at(historyAt_); shown.line >= 0) {
+    } else if (const Place &shown = history_.shown(); shown.line >= 0) {
         // Opened at a line while hidden: the text was laid out at a width
         // it does not have now, and the line is brought into view again.
         scrollToLine(shown.line);
@@ -479,9 +480,9 @@ void ReferenceWindow::setOpenInWindowAvailable(bool available)
 
 QString ReferenceWindow::shownCode() const
 {
-    if (historyAt_ < 0)
+    if (history_.isEmpty())
         return QString();
-    return texts_.at(history_.at(historyAt_).text).code;
+    return texts_.at(history_.shown().text).code;
 }
 
 QStringList ReferenceWindow::resultLines() const { return resultsModel_->stringList(); }
@@ -493,21 +494,8 @@ void ReferenceWindow::go(const Place &place)
     if (place.text < 0 || place.text >= texts_.size())
         return;
     dwell_->stop();
-    if (historyAt_ >= 0 && history_.at(historyAt_).passing) {
-        Place &shown = history_[historyAt_];
-        // Whatever is opened while a passed row is on screen, that row was read.
-        shown.passing = false;
-        // Opened as it is shown (Enter, a click): it only stays.
-        if (shown.text == place.text && place.line < 0 && shown.line < 0) {
-            tellOpened(shown);
-            return;
-        }
-    }
-    // Forward is forgotten once one goes elsewhere, as in a help browser.
-    history_.erase(history_.begin() + (historyAt_ + 1), history_.end());
-    history_.append(place);
-    historyAt_ = int(history_.size()) - 1;
-    present(place);
+    if (history_.open(place))
+        present(place);
     tellOpened(place);
 }
 
@@ -522,39 +510,25 @@ void ReferenceWindow::pass(const Place &place)
 {
     if (place.text < 0 || place.text >= texts_.size())
         return;
-    history_.erase(history_.begin() + (historyAt_ + 1), history_.end());
-    if (historyAt_ >= 0 && history_.at(historyAt_).passing)
-        history_[historyAt_] = place;
-    else
-        history_.append(place);
-    history_[int(history_.size()) - 1].passing = true;
-    historyAt_ = int(history_.size()) - 1;
+    history_.pass(place);
     present(place);
     dwell_->start();
 }
 
-void ReferenceWindow::settleOnShownPlace()
-{
-    if (historyAt_ >= 0)
-        history_[historyAt_].passing = false;
-}
-
 void ReferenceWindow::goBack()
 {
-    if (historyAt_ <= 0)
-        return;
-    dwell_->stop();
-    settleOnShownPlace();
-    present(history_.at(--historyAt_));
+    if (const std::optional<Place> place = history_.back()) {
+        dwell_->stop();
+        present(*place);
+    }
 }
 
 void ReferenceWindow::goForward()
 {
-    if (historyAt_ + 1 >= history_.size())
-        return;
-    dwell_->stop();
-    settleOnShownPlace();
-    present(history_.at(++historyAt_));
+    if (const std::optional<Place> place = history_.forward()) {
+        dwell_->stop();
+        present(*place);
+    }
 }
 
 void ReferenceWindow::present(const Place &place)
@@ -597,18 +571,14 @@ void ReferenceWindow::present(const Place &place)
         const QString &line = lines.at(n);
         const QTextCharFormat &base = n == 0 ? heading : plain;
         qsizetype at = 0;
-        for (const StandardReference &reference : standardReferences(line)) {
-            // A number naming no standard, or the one shown, is no link.
-            if (reference.entry < 0 || (text.entry >= 0 && reference.entry == text.entry))
-                continue;
-            cursor.insertText(line.mid(at, reference.start - at), base);
+        for (const DescriptionLink &target : descriptionLinks(line, text.entry)) {
+            cursor.insertText(line.mid(at, target.start - at), base);
             QTextCharFormat anchor = base;
             anchor.merge(link);
-            anchor.setAnchorHref(LinkScheme + u':' + texts_.at(reference.entry).code);
-            anchor.setToolTip(texts_.at(reference.entry).code + QStringLiteral(". ")
-                              + texts_.at(reference.entry).title);
-            cursor.insertText(line.mid(reference.start, reference.length), anchor);
-            at = reference.start + reference.length;
+            anchor.setAnchorHref(LinkScheme + u':' + target.code);
+            anchor.setToolTip(target.code + QStringLiteral(". ") + texts_.at(target.entry).title);
+            cursor.insertText(line.mid(target.start, target.length), anchor);
+            at = target.start + target.length;
         }
         cursor.insertText(line.mid(at), base);
     }
@@ -762,8 +732,8 @@ void ReferenceWindow::selectInTree(int text)
 
 void ReferenceWindow::updateActions()
 {
-    backButton_->setEnabled(historyAt_ > 0);
-    forwardButton_->setEnabled(historyAt_ + 1 < history_.size());
+    backButton_->setEnabled(history_.view().canGoBack);
+    forwardButton_->setEnabled(history_.view().canGoForward);
     const bool standard = !shownCode().isEmpty();
     openInWindowButton_->setEnabled(standard && openInWindowAvailable_);
     printCardAction_->setEnabled(standard && canPrint());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "reference/history.h"
 #include "reference/reference_pack.h"
 #include "reference/text_search.h"
 
@@ -9,7 +10,6 @@
 #include <QWidget>
 
 #include <memory>
-#include <utility>
 
 class QAction;
 class QLabel;
@@ -81,16 +81,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // A place in a text: its line and the words to highlight there (the
-    // whole line when none are given).
-    struct Place {
-        int text = -1;
-        int line = -1;
-        QList<std::pair<qsizetype, qsizetype>> spans;
-        // Reached by the arrow keys in the tree and not dwelt on: the next
-        // such row takes its place in Back and Forward.
-        bool passing = false;
-    };
+    using Place = ReferencePlace;
 
     void buildUi();
     void buildTree();
@@ -101,9 +92,6 @@ private:
     // once dwelt on (or opened by Enter), so that arrowing through the tree
     // leaves one step, not one per row passed.
     void pass(const Place &place);
-    // The place on screen stops passing: it stays a step of Back and
-    // Forward, and the next row the arrow keys reach is a step of its own.
-    void settleOnShownPlace();
     void tellOpened(const Place &place);
     void goBack();
     void goForward();
@@ -129,8 +117,7 @@ private:
     QString unread_;
     bool openInWindowAvailable_ = false;
 
-    QList<Place> history_;
-    int historyAt_ = -1;
+    ReferenceHistory history_;
     QStringList pictures_;
     int pictureAt_ = 0;
     bool selectingInTree_ = false;

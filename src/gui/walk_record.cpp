@@ -84,18 +84,6 @@ QList<bool> WalkRecord::answersForStepBack() const
     return answers;
 }
 
-QList<bool> WalkRecord::answersForWhatIf(int walkIndex, int step)
-{
-    const Walk &from = walk(walkIndex);
-    QList<bool> answers = from.answers().mid(0, step + 1);
-    if (step < 0 || step >= answers.size())
-        return from.answers();
-    answers[step] = !answers[step];
-    // The branch left stays listed, to compare with the new one.
-    startNewWalk();
-    return answers;
-}
-
 QList<bool> WalkRecord::answersForResuming(int walkIndex)
 {
     if (walkIndex < 0 || walkIndex >= earlier_.size())

@@ -49,15 +49,14 @@ public:
     // or the last earlier one while the current has no answer yet.
     const Walk &toHandIn() const;
 
-    // Where a step back, a what-if and a resumed walk lead: the answers to
-    // replay. The record keeps the current walk among the earlier ones
-    // when a what-if or a resumed walk leaves it (a step back does not).
+    // Where a step back and a resumed walk lead: the answers to replay.
+    // The record keeps the current walk among the earlier ones when a
+    // resumed walk leaves it (a step back does not).
     QList<bool> answersForStepBack() const;
-    QList<bool> answersForWhatIf(int walk, int step);
     QList<bool> answersForResuming(int walk);
 
-    // Before a walk from elsewhere (a hand-in read back) is replayed: keeps
-    // the current walk among the earlier ones.
+    // Before other answers are replayed (a what-if, a hand-in read back):
+    // keeps the current walk among the earlier ones.
     void setAside() { startNewWalk(); }
 
     // A walk's index: 0 .. earlier().size() - 1 for the earlier ones,

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/walk_window.h"
 
-#include "catalogue/named_entries.h"
 #include "gui/hand_in.h"
 #include "gui/walk_document.h"
-#include "questionnaire/question_texts.h"
-#include "questionnaire/question_tree.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,33 +13,17 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace orvanta {
 
 namespace {
 
-// What each row stands for: its walk, and its step or standard.
-enum Role { WalkRole = Qt::UserRole, StepRole, EntryRole };
-constexpr int NoStep = -1;
-
-// The question a walk point asks, with its hint lines, as one paragraph.
-QString questionParagraph(int question)
-{
-    QStringList lines{questionText(question).simplified()};
-    if (question == 1)
-        return lines.first();
-    if (question == 2) {
-        for (int hint = 3; hint <= 5; ++hint)
-            lines << questionText(hint).simplified();
-    } else {
-        lines << questionText(question + 1).simplified() << questionText(question + 2).simplified();
-    }
-    return lines.join(u' ');
-}
+// Each item's row in the rows shown.
+constexpr int RowRole = Qt::UserRole;
 
 // Rows wrapped at the tree's width: a tree view measures a row's height
 // as if its column had no edge, so the row is measured here at the width
@@ -66,27 +47,19 @@ private:
     QTreeView *tree_;
 };
 
-// Where a walk ended, for its row: the standards of its recommendation, or
-// the question it stopped at.
-QString endOf(const Walk &walk)
+// A walk as its rows are made of; the notes on the answers where the
+// student's model differs, for the live walk.
+training::RecordedWalk recordedWalk(const Walk &walk, const std::function<QString(int, bool)> &modelNote)
 {
-    if (!walk.recommendation.isEmpty()) {
-        static const QRegularExpression apply(QStringLiteral("^Применить стандарты? "));
-        return QString(walk.recommendation).remove(apply);
+    training::RecordedWalk recorded;
+    for (const WalkStep &step : walk.steps) {
+        recorded.steps << training::HandedStep{step.questionText(), step.yes, step.asked.question};
+        if (modelNote)
+            recorded.notes << modelNote(step.asked.question, step.yes);
     }
-    if (walk.steps.isEmpty())
-        return {};
-    return QStringLiteral("вопрос %1 без ответа").arg(walk.steps.size() + 1);
-}
-
-QString destinationOf(const QList<bool> &answers)
-{
-    const std::optional<WalkPoint> point = followAnswers(answers);
-    if (!point)
-        return {};
-    if (point->ended())
-        return QStringLiteral("рекомендация: %1").arg(point->recommendation);
-    return QStringLiteral("вопрос: %1").arg(questionText(point->question));
+    recorded.recommendation = walk.recommendation;
+    recorded.opened = walk.opened;
+    return recorded;
 }
 
 // A field of a few lines that Tab leaves, as a form's field does.
@@ -245,178 +218,100 @@ void WalkWindow::rebuild()
     if (stale_)
         return;
     tree_->clear();
-    const int walks = walkCount();
-    QTreeWidgetItem *last = nullptr;
-    for (int index = 0; index < walks; ++index) {
-        const Walk &walk = walkAt(index);
-        const bool current = index == liveIndex();
-        auto *top = new QTreeWidgetItem(tree_);
-        const QString end = endOf(walk);
-        const QString name = handed_ ? QStringLiteral("Сданный ход")
-            : current                ? QStringLiteral("Текущий ход")
-                                     : QStringLiteral("Ход %1").arg(index + 1);
-        top->setText(0, name + (end.isEmpty() ? QString() : QStringLiteral(" → ") + end));
-        top->setData(0, WalkRole, index);
-        top->setData(0, StepRole, NoStep);
-        for (int step = 0; step < walk.steps.size(); ++step) {
-            auto *row = new QTreeWidgetItem(top);
-            row->setText(0,
-                         QStringLiteral("%1. %2 — %3")
-                             .arg(step + 1)
-                             .arg(walk.steps[step].questionText(), answerWord(walk.steps[step].yes)));
-            row->setData(0, WalkRole, index);
-            row->setData(0, StepRole, step);
-            if (current)
-                last = row;
-            const QString note
-                = current && modelNote ? modelNote(walk.steps[step].asked.question, walk.steps[step].yes) : QString();
-            if (!note.isEmpty()) {
-                auto *differs = new QTreeWidgetItem(row);
-                differs->setText(0, QStringLiteral("По модели: ") + note);
-                differs->setData(0, WalkRole, index);
-                differs->setData(0, StepRole, step);
-                row->setExpanded(true);
-            }
-        }
-        if (current && walk.recommendation.isEmpty()) {
-            const std::optional<WalkPoint> now = followAnswers(walk.answers());
-            if (now && !now->ended()) {
-                auto *row = new QTreeWidgetItem(top);
-                row->setText(
-                    0, QStringLiteral("%1. %2 — ?").arg(walk.steps.size() + 1).arg(questionParagraph(now->question)));
-                row->setData(0, WalkRole, index);
-                row->setData(0, StepRole, NoStep);
-                if (!last)
-                    last = row;
-            }
-        }
-        const QStringList named = entriesNamedBy(walk.recommendation);
-        if (!walk.recommendation.isEmpty()) {
-            auto *row = new QTreeWidgetItem(top);
-            row->setText(0, QStringLiteral("Рекомендация: %1").arg(walk.recommendation));
-            row->setData(0, WalkRole, index);
-            row->setData(0, StepRole, NoStep);
-            for (const QString &entry : named) {
-                auto *standard = new QTreeWidgetItem(row);
-                const bool opened = walk.opened.contains(entry);
-                standard->setText(0, entry.simplified() + (opened ? QStringLiteral(" (открыт)") : QString()));
-                standard->setData(0, WalkRole, index);
-                standard->setData(0, StepRole, NoStep);
-                standard->setData(0, EntryRole, entry);
-            }
-            row->setExpanded(true);
-            if (current)
-                last = row;
-        }
-        // Standards opened besides those the recommendation names: in the
-        // catalogue, the reference or the trainer.
-        QStringList others;
-        for (const QString &entry : walk.opened) {
-            if (!named.contains(entry))
-                others << entryNumber(entry) + u'.';
-        }
-        if (!others.isEmpty()) {
-            auto *row = new QTreeWidgetItem(top);
-            row->setText(0,
-                         (named.isEmpty() ? QStringLiteral("Открыты: ") : QStringLiteral("Открыты также: "))
-                             + others.join(QStringLiteral(", ")));
-            row->setData(0, WalkRole, index);
-            row->setData(0, StepRole, NoStep);
-        }
-        top->setExpanded(current || handed_);
-        if (handed_)
-            last = top;
+    QList<training::RecordedWalk> walks;
+    for (int index = 0; index < walkCount(); ++index)
+        walks << recordedWalk(walkAt(index), index == liveIndex() ? modelNote : nullptr);
+    rows_ = training::walkRows(walks, liveIndex());
+    QList<QTreeWidgetItem *> parents;
+    for (int index = 0; index < rows_.rows.size(); ++index) {
+        const training::WalkRow &row = rows_.rows.at(index);
+        parents.resize(row.depth);
+        auto *item = row.depth == 0 ? new QTreeWidgetItem(tree_) : new QTreeWidgetItem(parents.last());
+        item->setText(0, row.text);
+        item->setData(0, RowRole, index);
+        parents << item;
     }
-    if (last)
-        tree_->setCurrentItem(last);
+    // Opened once all are in: a branch opens only with its rows.
+    for (QTreeWidgetItemIterator it(tree_); *it; ++it)
+        (*it)->setExpanded(rowOf(*it)->expanded);
+    if (rows_.current >= 0) {
+        for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
+            if ((*it)->data(0, RowRole).toInt() == rows_.current)
+                tree_->setCurrentItem(*it);
+        }
+    }
     selectionChanged();
+}
+
+const training::WalkRow *WalkWindow::rowOf(const QTreeWidgetItem *item) const
+{
+    const int index = item ? item->data(0, RowRole).toInt() : -1;
+    return index >= 0 && index < rows_.rows.size() ? &rows_.rows.at(index) : nullptr;
 }
 
 void WalkWindow::selectionChanged()
 {
     const QTreeWidgetItem *item = tree_->currentItem();
-    const int walkIndex = item ? item->data(0, WalkRole).toInt() : liveIndex();
-    const int step = item ? item->data(0, StepRole).toInt() : NoStep;
-    const Walk &walk = walkAt(walkIndex);
-
-    const bool onStep = step >= 0 && step < walk.steps.size();
-    whatIf_->setEnabled(onStep);
-    if (onStep) {
-        const bool other = !walk.steps[step].yes;
-        whatIf_->setText(QStringLiteral("А если «%1»?").arg(answerWord(other)));
-        QList<bool> answers = walk.answers().mid(0, step);
-        answers << other;
-        leads_->setText(QStringLiteral("Если ответить «%1»: %2").arg(answerWord(other), destinationOf(answers)));
+    const training::WalkRow *row = rowOf(item);
+    whatIf_->setEnabled(row && !row->whatIfAnswers.isEmpty());
+    whatIf_->setText(row ? row->whatIf : QStringLiteral("А если…?"));
+    leads_->setText(row ? row->leads : QString());
+    if (row && !row->whatIfAnswers.isEmpty())
         whatIf_->setAccessibleDescription(leads_->text());
-    } else {
-        whatIf_->setText(QStringLiteral("А если…?"));
-        leads_->clear();
-    }
     // A screen reader that comes to the tree hears the row it is on.
     tree_->setAccessibleDescription(item ? item->text(0).replace(u'\n', u' ') : QString());
-    resume_->setEnabled(item && walkIndex != liveIndex());
-    openStandard_->setEnabled(item && !item->data(0, EntryRole).toString().isEmpty());
+    resume_->setEnabled(row && row->resumable);
+    openStandard_->setEnabled(row && !row->entry.isEmpty());
 }
 
 void WalkWindow::runWhatIf()
 {
-    const QTreeWidgetItem *item = tree_->currentItem();
-    if (!item || !replay)
+    const training::WalkRow *row = rowOf(tree_->currentItem());
+    if (!row || row->whatIfAnswers.isEmpty() || !replay)
         return;
-    const int step = item->data(0, StepRole).toInt();
-    if (step == NoStep)
-        return;
-    if (handed_) {
-        QList<bool> answers = handed_->answers().mid(0, step + 1);
-        if (step >= answers.size())
-            return;
-        answers[step] = !answers[step];
-        record_.setAside();
-        replay(answers);
-        return;
-    }
-    replay(record_.answersForWhatIf(item->data(0, WalkRole).toInt(), step));
+    // The walk left stays listed, to compare with the new one.
+    const QList<bool> answers = row->whatIfAnswers;
+    record_.setAside();
+    replay(answers);
 }
 
 void WalkWindow::runResume()
 {
-    const QTreeWidgetItem *item = tree_->currentItem();
-    if (!item || !replay)
+    const training::WalkRow *row = rowOf(tree_->currentItem());
+    if (!row || !replay)
         return;
     if (handed_) {
         record_.setAside();
         replay(handed_->answers());
         return;
     }
-    replay(record_.answersForResuming(item->data(0, WalkRole).toInt()));
+    replay(record_.answersForResuming(row->walk));
 }
 
 void WalkWindow::runOpen()
 {
-    const QTreeWidgetItem *item = tree_->currentItem();
-    if (!item || !open)
+    const training::WalkRow *row = rowOf(tree_->currentItem());
+    if (!row || row->entry.isEmpty() || !open)
         return;
-    const QString entry = item->data(0, EntryRole).toString();
-    if (entry.isEmpty())
-        return;
+    const QString entry = row->entry;
     if (handed_) {
         record_.setAside();
         open(handed_->answers(), entry);
         return;
     }
-    const int walkIndex = item->data(0, WalkRole).toInt();
     const QList<bool> answers
-        = walkIndex == record_.currentIndex() ? QList<bool>{} : record_.answersForResuming(walkIndex);
+        = row->walk == record_.currentIndex() ? QList<bool>{} : record_.answersForResuming(row->walk);
     open(answers, entry);
 }
 
 void WalkWindow::activated(QTreeWidgetItem *item)
 {
-    if (!item)
+    const training::WalkRow *row = rowOf(item);
+    if (!row)
         return;
-    if (!item->data(0, EntryRole).toString().isEmpty())
+    if (!row->entry.isEmpty())
         runOpen();
-    else if (item->parent() == nullptr && item->data(0, WalkRole).toInt() != liveIndex())
+    else if (row->depth == 0 && row->resumable)
         runResume();
 }
 

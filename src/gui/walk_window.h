@@ -3,6 +3,7 @@
 
 #include "gui/walk_record.h"
 #include "training/handed_walk.h"
+#include "training/walk_rows.h"
 
 #include <QWidget>
 
@@ -86,9 +87,13 @@ private:
     int walkCount() const;
     const Walk &walkAt(int index) const;
     int liveIndex() const;
+    // The row an item of the tree shows; none for no item.
+    const training::WalkRow *rowOf(const QTreeWidgetItem *item) const;
 
     WalkRecord &record_;
     QTreeWidget *tree_;
+    // The rows the tree shows, as they were made.
+    training::WalkRowsView rows_;
     QLabel *leads_;
     QPushButton *whatIf_;
     QPushButton *resume_;

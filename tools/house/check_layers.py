@@ -17,7 +17,7 @@ MAY_USE = {
     "model": {"model"},
     "desk": {"desk"},
     "reference": {"reference", "catalogue", "questionnaire", "readers"},
-    "training": {"training", "questionnaire", "readers", "model"},
+    "training": {"training", "questionnaire", "catalogue", "readers", "model"},
     "course": {"course", "reference", "training", "questionnaire", "catalogue", "readers", "model"},
     "app": {"app", "toolkit", "questionnaire", "catalogue", "readers"},
     "gui": {"gui", "app", "toolkit", "questionnaire", "catalogue", "readers", "reference", "training", "model", "desk", "course"},
