@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form12.h"
 #include "catalogue/catalogue_entries.h"
+#include "course/course_books.h"
 #include "notation_check.h"
 #include "readers/jpeg_picture.h"
 #include "readers/picture_twin.h"
@@ -145,6 +146,9 @@ void ContentPackTest::nothingLeftOver()
     expected.insert(QStringLiteral("standards-map.map"));
     // The course's words, which the search reads.
     expected.insert(SearchWordsPath);
+    // The course books, made from the content at build time.
+    for (const course::CourseBook &book : course::courseBooks())
+        expected.insert(book.file);
     QStringList extra;
     for (const QString &file : filesUnder(QStringLiteral("."))) {
         if (!expected.contains(file))

@@ -90,14 +90,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("open"); // the first of the windows, in the order above
         QTest::addColumn<bool>("tiled"); // no window covers another
         QTest::addColumn<bool>("beside"); // none covers the designed window
-        // The reference needs 840 pixels and more: beside the designed
-        // window only from 1600 pixels up. Four least sizes side by side
-        // need more than that.
+        // Each window alone fits beside the designed one on every screen
+        // here, so none ever covers it. Four side by side need two columns
+        // (the model window's 618 pixels beside the reference's 420): from
+        // 1920 pixels up; on smaller screens they overlap each other in
+        // one column beside it.
         const QList<QSize> screens{{1280, 1024}, {1366, 768}, {1440, 900}, {1600, 900}, {1920, 1080}, {2560, 1440}};
         for (const QSize &screen : screens) {
             for (int open : {1, 2, 4}) {
-                const bool beside = open == 1 || screen.width() >= 1600;
-                const bool tiled = beside && (open < 4 || screen.width() >= 2560);
+                const bool beside = true;
+                const bool tiled = open < 4 || screen.width() >= 1920;
                 QTest::addRow("%dx%d, %d open", screen.width(), screen.height(), open)
                     << screen << open << tiled << beside;
             }

@@ -366,7 +366,8 @@ private Q_SLOTS:
         QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("5.1.1.9"))),
                  QStringList{QStringLiteral("risunok/5_1_1_9_1.jpg")});
         QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("4.1.1"))), QStringList{});
-        QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("5.2.1"))), QStringList{});
+        QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("5.2.1"))),
+                 QStringList{QStringLiteral("risunok/5_2_1_1.jpg")});
         QCOMPARE(illustrationFiles(entryOfCode(QStringLiteral("3.1.1"))), QStringList{});
         QCOMPARE(entryOfCode(QStringLiteral("5.5.3")), 83);
         QCOMPARE(entryOfCode(QStringLiteral("5.1.1")), -1);

@@ -435,16 +435,15 @@ void WalkTest::menuEntries()
     for (const QAction *action : menu->actions())
         entries << action->text() + u'\t' + action->shortcut().toString()
                 + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
-    QCOMPARE(
-        entries,
-        QStringList({QStringLiteral("Ход решения\tCtrl+H"), QStringLiteral("Шаг назад\tCtrl+Z (off)"),
-                     QStringLiteral("Копировать ход решения\tCtrl+Shift+C (off)"),
-                     QStringLiteral("Сохранить ход решения…\tCtrl+S (off)"),
-                     QStringLiteral("Печать хода решения…\tCtrl+P (off)"),
-                     QStringLiteral("Открыть ход решения…\tCtrl+O"), QStringLiteral("Справочник стандартов\tCtrl+F"),
-                     QStringLiteral("Справка к вопросу\tF1"), QStringLiteral("Тренажёр\tCtrl+T"),
-                     QStringLiteral("Модель задачи\tCtrl+M"), QStringLiteral("Материалы курса\t"), QStringLiteral("\t"),
-                     QStringLiteral("Масштаб\t")}));
+    QCOMPARE(entries,
+             QStringList({QStringLiteral("Ход решения\tCtrl+H"), QStringLiteral("Шаг назад\tCtrl+Z (off)"),
+                          QStringLiteral("Копировать ход решения\tCtrl+Shift+C (off)"),
+                          QStringLiteral("Сохранить ход решения…\tCtrl+S (off)"),
+                          QStringLiteral("Печать хода решения…\tCtrl+P (off)"),
+                          QStringLiteral("Открыть ход решения…\tCtrl+O"),
+                          QStringLiteral("Справочник стандартов\tCtrl+F"), QStringLiteral("Справка к вопросу\tF1"),
+                          QStringLiteral("Тренажёр\tCtrl+T"), QStringLiteral("Модель задачи\tCtrl+M"),
+                          QStringLiteral("Материалы курса\t"), QStringLiteral("\t"), QStringLiteral("Масштаб\t")}));
     delete menu;
     QCOMPARE(s.form.StatusBar1.SimpleText(),
              QStringLiteral("Вопрос 1 · Правая кнопка мыши или Shift+F10 — ход решения, шаг назад…"));

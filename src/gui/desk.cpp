@@ -89,8 +89,10 @@ void Desk::arrange(QWidget &opening)
     main_.move(plan.main.topLeft());
     for (int i = 0; i < placed.size(); ++i) {
         QWidget &window = *placed[i]->window;
-        window.resize(plan.companions[i].size() - decoration);
-        window.move(plan.companions[i].topLeft());
+        // Placed by its client area, which is known before the window is
+        // first shown; a frame-inclusive move of a window not yet shown
+        // would put its client area where the frame should go.
+        window.setGeometry(QRect(plan.companions[i].topLeft() + frameOffset, plan.companions[i].size() - decoration));
         placed[i]->shownBefore = placed[i]->shownBefore || &window == &opening;
     }
 }

@@ -286,6 +286,9 @@ void ReferenceWindow::buildUi()
     resultStatus_ = new QLabel(resultsPage);
     resultStatus_->setObjectName(QStringLiteral("ResultStatus"));
     resultStatus_->setWordWrap(true);
+    // A long status wraps; it does not widen the window beyond what fits
+    // beside the designed one.
+    resultStatus_->setSizePolicy(QSizePolicy::Ignored, resultStatus_->sizePolicy().verticalPolicy());
     resultStatus_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     resultsLayout->addWidget(resultStatus_);
     resultsLayout->addWidget(results_, 1);

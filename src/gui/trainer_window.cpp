@@ -5,8 +5,8 @@
 #include "gui/dialogs.h"
 #include "gui/saving.h"
 #include "gui/spoken_notice.h"
-#include "gui/walk_document.h"
 #include "gui/standard_quiz_page.h"
+#include "gui/walk_document.h"
 #include "gui/walk_record.h"
 #include "questionnaire/question_tree.h"
 #include "reference/reference_pack.h"
@@ -14,18 +14,18 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QSignalBlocker>
