@@ -273,9 +273,9 @@ def trainer_session(desktop, binary, content, shots):
 
 
 def companions_beside(binary, content, shots):
-    """On a laptop's screen of 1366 x 768 the trainer and the walk window
-    open beside the designed window, which moves aside and stays wholly in
-    sight; F6 and Shift+F6 go from window to window."""
+    """On a laptop's screen of 1366 x 768 the trainer, the walk window and
+    the reference open beside the designed window, which moves aside and
+    stays wholly in sight; F6 and Shift+F6 go from window to window."""
     desktop = Desktop(1366, 768)
     try:
         with temporary_directory() as config:
@@ -294,6 +294,9 @@ def companions_beside(binary, content, shots):
                 desktop.run("xdotool", "key", "ctrl+h")
                 walk = wait_for("the walk window", lambda: desktop.find_windows("^Ход решения"))[0]
                 wait_for("the walk window active", lambda: desktop.active_window() == walk)
+                desktop.run("xdotool", "key", "ctrl+f")
+                reference = wait_for("the reference", lambda: desktop.find_windows("^Справочник стандартов"))[0]
+                wait_for("the reference active", lambda: desktop.active_window() == reference)
                 time.sleep(1.0)
                 desktop.screenshot(os.path.join(shots, "13-beside-at-1366x768.png"))
                 left, top, width, height = program.geometry()
@@ -301,8 +304,8 @@ def companions_beside(binary, content, shots):
                 beside = desktop.grab(os.path.join(shots, "14-designed-window-beside.png"), (left, top, width, height))
                 main = int(program.window)
                 stacking = desktop.stacking()
-                check(stacking.index(int(walk)) > stacking.index(int(trainer)) > stacking.index(main),
-                      "the walk window is on top, the trainer under it, the designed window lowest")
+                check(stacking.index(int(reference)) > stacking.index(int(walk)) > stacking.index(int(trainer))
+                      > stacking.index(main), "the windows beside it stack in the order opened, the designed one lowest")
                 others = {window: desktop.frame(window) for window in stacking if window != main}
                 background = alone.at(630, 300)
                 for name, (x, y, w, h) in DESIGNED_CONTROLS:
@@ -322,11 +325,11 @@ def companions_beside(binary, content, shots):
                 # F6 from the designed window to the windows beside it in
                 # the order they were opened, and around; Shift+F6 back.
                 desktop.run("xdotool", "windowactivate", "--sync", program.window)
-                for key, expected in (("F6", trainer), ("F6", walk), ("F6", program.window),
-                                      ("shift+F6", walk)):
+                for key, expected in (("F6", trainer), ("F6", walk), ("F6", reference), ("F6", program.window),
+                                      ("shift+F6", reference)):
                     desktop.run("xdotool", "key", key)
                     wait_for(f"{key} to activate {expected}", lambda: desktop.active_window() == expected)
-                print("ok: F6 and Shift+F6 go between the designed window, the trainer and the walk window")
+                print("ok: F6 and Shift+F6 go between the designed window and the three beside it")
                 program.close_box()
                 check(program.exit_code() == 0, "the program ends with the windows beside it open")
             finally:
