@@ -203,3 +203,35 @@ void ContentFolder::fillComplete() const
 }
 
 } // namespace fixtures
+
+namespace fixtures {
+
+OffscreenScreen::OffscreenScreen(int argc, char *argv[], const QRect &screen)
+{
+    for (int i = 0; i < argc; ++i)
+        arguments_ << QByteArray(argv[i]);
+    const int platform = int(arguments_.indexOf(QByteArray("-platform")));
+    const bool offscreen = qgetenv("QT_QPA_PLATFORM") == "offscreen"
+        || (platform >= 0 && platform + 1 < arguments_.size() && arguments_[platform + 1] == "offscreen");
+    if (offscreen && dir_.isValid()) {
+        const QString config = dir_.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(QStringLiteral(R"({"screens": [{"name": "test", "x": %1, "y": %2, "width": %3, "height": %4,
+                                                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                           .arg(screen.x())
+                           .arg(screen.y())
+                           .arg(screen.width())
+                           .arg(screen.height())
+                           .toUtf8());
+            file.close();
+            arguments_ << QByteArray("-platform") << QByteArray("offscreen:configfile=") + QFile::encodeName(config);
+        }
+    }
+    for (QByteArray &argument : arguments_)
+        pointers_.push_back(argument.data());
+    pointers_.push_back(nullptr);
+    argc_ = int(arguments_.size());
+}
+
+} // namespace fixtures

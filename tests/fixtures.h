@@ -7,13 +7,35 @@
 #include <QByteArray>
 #include <QDir>
 #include <QImage>
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <vector>
 
 namespace fixtures {
+
+// The arguments of a window test that runs on Qt's offscreen platform,
+// given a screen of this size: a "-platform offscreen:configfile=…" after
+// the test's own arguments, which wins over a "-platform offscreen" among
+// them (as the Windows build's runner passes it) and over the variable
+// QT_QPA_PLATFORM=offscreen. On any other platform the arguments are the
+// test's own.
+class OffscreenScreen {
+public:
+    OffscreenScreen(int argc, char *argv[], const QRect &screen);
+    int &argc() { return argc_; }
+    char **argv() { return pointers_.data(); }
+
+private:
+    QTemporaryDir dir_;
+    QList<QByteArray> arguments_;
+    std::vector<char *> pointers_;
+    int argc_ = 0;
+};
 
 enum class JpegKind { Rgb, Gray, Cmyk, AdobeCmyk, Progressive };
 

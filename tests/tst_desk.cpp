@@ -4,6 +4,7 @@
 // would cover the designed window, and F6 from window to window.
 #include "app/form12.h"
 #include "desk/desk_plan.h"
+#include "fixtures.h"
 #include "gui/companions.h"
 #include "gui/desk.h"
 #include "gui/model_window.h"
@@ -285,23 +286,10 @@ private Q_SLOTS:
 // The window tests' offscreen screen is as small as students' laptops.
 int main(int argc, char *argv[])
 {
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 2;
-    file.write(QStringLiteral(R"({"screens": [{"name": "laptop", "x": %1, "y": %2, "width": %3, "height": %4,
-                                              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(TestScreen.x())
-                   .arg(TestScreen.y())
-                   .arg(TestScreen.width())
-                   .arg(TestScreen.height())
-                   .toUtf8());
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
-    QApplication application(argc, argv);
+    fixtures::OffscreenScreen screen(argc, argv, TestScreen);
+    QApplication application(screen.argc(), screen.argv());
     DeskTest test;
-    return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(&test, screen.argc(), screen.argv());
 }
 
 #include "tst_desk.moc"

@@ -359,12 +359,13 @@ void WindowScaleTest::screenshot()
     }
 
     // The question is there whole: its ink inside its label, ending short
-    // of the label's right edge.
+    // of the label's right edge, and drawn at the scale (at 1x it would end
+    // before the middle; fonts differ from system to system).
     form.Button3.Click();
     const QImage question = form.widget()->grab().toImage().copy(form.Label1.widget()->geometry());
     const auto [first, last] = inkedColumns(question);
     QVERIFY(first >= 0 && first <= qRound(2 * scale));
-    QVERIFY2(last < question.width() - 1 && last >= question.width() * 0.8,
+    QVERIFY2(last < question.width() - 1 && last >= question.width() * 0.6,
              qPrintable(QStringLiteral("ink to %1 in %2").arg(last).arg(question.width())));
 }
 
@@ -433,19 +434,10 @@ void WindowScaleTest::menuKeysAndKept()
 int main(int argc, char *argv[])
 {
     // A screen wide enough for the window at 200 % and a window beside it.
-    QTemporaryDir screens;
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
-        const QString config = screens.filePath(QStringLiteral("screens.json"));
-        QFile file(config);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 2560, "height": 1200,
-                          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-        file.close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-    }
-    QApplication application(argc, argv);
+    fixtures::OffscreenScreen screen(argc, argv, QRect(0, 0, 2560, 1200));
+    QApplication application(screen.argc(), screen.argv());
     WindowScaleTest test;
-    return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(&test, screen.argc(), screen.argv());
 }
 
 #include "tst_window_scale.moc"
