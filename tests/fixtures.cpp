@@ -214,7 +214,9 @@ OffscreenScreen::OffscreenScreen(int argc, char *argv[], const QRect &screen)
     const bool offscreen = qgetenv("QT_QPA_PLATFORM") == "offscreen"
         || (platform >= 0 && platform + 1 < arguments_.size() && arguments_[platform + 1] == "offscreen");
     if (offscreen && dir_.isValid()) {
-        const QString config = dir_.filePath(QStringLiteral("screen.json"));
+        // Named relative to the current folder: the platform's options are
+        // split at colons, and a Windows path has one after its drive.
+        const QString config = QDir::current().relativeFilePath(dir_.filePath(QStringLiteral("screen.json")));
         QFile file(config);
         if (file.open(QIODevice::WriteOnly)) {
             file.write(QStringLiteral(R"({"screens": [{"name": "test", "x": %1, "y": %2, "width": %3, "height": %4,

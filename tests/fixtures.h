@@ -31,7 +31,7 @@ public:
     char **argv() { return pointers_.data(); }
 
 private:
-    QTemporaryDir dir_;
+    QTemporaryDir dir_{QStringLiteral("offscreen-screen-XXXXXX")};
     QList<QByteArray> arguments_;
     std::vector<char *> pointers_;
     int argc_ = 0;
