@@ -18,18 +18,18 @@ using namespace orvanta::training;
 namespace {
 
 // "2" or "2:7": a text, and a line in it.
-ReferencePlace placeOf(const QString &spec)
+ReferencePlace placeOf(const QString &written)
 {
-    const QStringList parts = spec.split(u':');
+    const QStringList parts = written.split(u':');
     return {parts.at(0).toInt(), parts.size() > 1 ? parts.at(1).toInt() : -1, {}};
 }
 
 // "1 2 3:7"
-QList<ReferencePlace> placesOf(const QString &specs)
+QList<ReferencePlace> placesOf(const QString &written)
 {
     QList<ReferencePlace> places;
-    for (const QString &spec : specs.split(u' ', Qt::SkipEmptyParts))
-        places << placeOf(spec);
+    for (const QString &place : written.split(u' ', Qt::SkipEmptyParts))
+        places << placeOf(place);
     return places;
 }
 

@@ -23,8 +23,8 @@ struct ProblemFilter {
 // walk's recommendation names.
 QList<int> problemClasses(const Problem &problem);
 
-// The numbers 0 .. count-1 in an order drawn from the seed: the same seed
-// gives the same order, on every platform.
+// Every index below `count` once, shuffled by a generator started from
+// `seed`; equal seeds give equal orders on every platform.
 QList<int> shuffledOrder(int count, quint32 seed);
 
 // The list the trainer shows: the problems the filter leaves, in the order

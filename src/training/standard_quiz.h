@@ -69,8 +69,9 @@ struct QuizView {
 // For QtTest: a view that differs is printed as its sentence.
 char *toString(const QuizView &view);
 
-// «Какой это стандарт?»: the catalogue's examples in an order drawn from
-// the seed (without one, in the catalogue's), each without its number, models and the numbers of standards;
+// «Какой это стандарт?»: the catalogue's examples, shuffled by the given
+// number (in the catalogue's order when none is given), each shown without
+// its own number, its models and any standard's number;
 // the student picks one of the standards and is told whether it is the
 // example's, only its group, or neither, with the «Не путать» note where the
 // content warns of that very confusion. The first pick of each example
