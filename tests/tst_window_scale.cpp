@@ -296,7 +296,7 @@ void WindowScaleTest::screenshot_data()
 
 // What the user sees: the illustration drawn from its twin (at 200 % pixel
 // for pixel), the legend from its own 2x pixels, the question whole. With
-// ORVANTA_SCREENSHOTS set, the screenshots are kept there to be looked at.
+// ORVANTA_SHOTS set, the screenshots are kept there to be looked at.
 void WindowScaleTest::screenshot()
 {
     QFETCH(qreal, scale);
@@ -328,7 +328,7 @@ void WindowScaleTest::screenshot()
     QTRY_VERIFY_WITH_TIMEOUT(!form.Image1.Decoding(), 30000);
     const QImage shot = form.widget()->grab().toImage();
     QCOMPARE(shot.size(), form.widget()->size());
-    if (const QByteArray keep = qgetenv("ORVANTA_SCREENSHOTS"); !keep.isEmpty())
+    if (const QByteArray keep = qgetenv("ORVANTA_SHOTS"); !keep.isEmpty())
         shot.save(QDir(QString::fromLocal8Bit(keep)).filePath(QStringLiteral("scale-%1.png").arg(qRound(scale * 100))));
 
     const QRect pane = form.Image1.widget()->geometry();
