@@ -40,7 +40,9 @@ if [ "$(cat "$work/program/.libraries" 2>/dev/null)" != "$qt $jpeg $stemmer" ]; 
     mkdir -p "$work/program"
     echo "$qt $jpeg $stemmer" >"$work/program/.libraries"
 fi
-cmake -S "$root" -B "$work/program" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANTA_WERROR=ON \
+# Precompiled headers speed up a first build on Linux; the cross build
+# keeps the flags it has always been checked with.
+cmake -S "$root" -B "$work/program" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANTA_WERROR=ON -DORVANTA_PCH=OFF \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/windows/toolchain-mingw64.cmake" \
     -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$jpeg;$stemmer" \
