@@ -8,6 +8,7 @@
 #include "gui/desk.h"
 #include "gui/dialogs.h"
 #include "gui/hand_in.h"
+#include "gui/main_window_menu.h"
 #include "gui/model_window.h"
 #include "gui/printing.h"
 #include "gui/reference_window.h"
@@ -20,11 +21,9 @@
 #include "reference/reference_pack.h"
 #include "training/handed_walk.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -92,13 +91,14 @@ Companions::Companions(TForm12 &form, QObject *parent)
     connect(&form_.events(), &WindowEvents::viewChanged, this, &Companions::update);
     connect(record_, &WalkRecord::changed, this, &Companions::update);
     connect(&SaveNotices::instance(), &SaveNotices::saved, this, &Companions::tellSaved);
-    watch(form_.widget());
-    // The catalogue's list, dropped down at a recommendation, is a window
-    // of its own that takes every key and click while it is open.
-    QWidget *list = form_.ComboBox1.ListWidget();
-    list->installEventFilter(this);
-    if (auto *view = qobject_cast<QAbstractItemView *>(list))
-        view->viewport()->installEventFilter(this);
+    new MainWindowMenu(
+        form_, [this](QWidget *under) { return menuFor(under); },
+        [this] {
+            update();
+            return actions() + scale_->keyedActions()
+                + QList<QAction *>{desk_->nextWindowAction(), desk_->previousWindowAction()};
+        },
+        this);
     update();
 }
 
@@ -475,134 +475,10 @@ QMenu *Companions::menuFor(QWidget *under)
     return menu;
 }
 
-void Companions::showMenu(QWidget *under, const QPoint &globalPos, bool byKeyboard)
-{
-    QMenu *menu = menuFor(under);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(globalPos);
-    // Opened from the keyboard, the first entry is marked, as a screen
-    // reader and the arrow keys expect.
-    if (byKeyboard) {
-        for (QAction *action : menu->actions()) {
-            if (action->isEnabled() && !action->isSeparator()) {
-                menu->setActiveAction(action);
-                break;
-            }
-        }
-    }
-}
-
 void Companions::keepBeside()
 {
     if (form_.widget()->isVisible())
         desk_->rearrange();
-}
-
-void Companions::watch(QWidget *widget)
-{
-    widget->installEventFilter(this);
-    for (QWidget *child : widget->findChildren<QWidget *>())
-        child->installEventFilter(this);
-}
-
-// With the catalogue's list dropped down, the menu's keys, F6, Shift+F10, the
-// Menu key and the right button close the list and then do what they do
-// everywhere else; the list takes no other part in them.
-bool Companions::listEvent(QEvent *event)
-{
-    tk::TComboBox &list = form_.ComboBox1;
-    QWidget *combo = list.widget();
-    const auto menuOverTheList = [&] {
-        list.CloseUp();
-        showMenu(combo, combo->mapToGlobal(QPoint(combo->width() / 2, combo->height() / 2)), true);
-    };
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        if (!list.DroppedDown())
-            return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
-            menuOverTheList();
-            return true;
-        }
-        update();
-        const QKeySequence pressed(key->keyCombination());
-        const QList<QAction *> keys = actions() + scale_->keyedActions()
-            + QList<QAction *>{desk_->nextWindowAction(), desk_->previousWindowAction()};
-        for (QAction *action : keys) {
-            if (action->shortcuts().contains(pressed) && action->isEnabled()) {
-                list.CloseUp();
-                action->trigger();
-                return true;
-            }
-        }
-        return false;
-    }
-    case QEvent::ContextMenu: {
-        // A right click has already opened the menu at its press.
-        if (list.DroppedDown()) {
-            const auto *menuEvent = static_cast<QContextMenuEvent *>(event);
-            if (menuEvent->reason() == QContextMenuEvent::Keyboard) {
-                menuOverTheList();
-            } else {
-                list.CloseUp();
-                showMenu(combo, menuEvent->globalPos(), false);
-            }
-        }
-        return true;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::RightButton)
-            return false;
-        // The press opens the menu; the release would choose the row
-        // under the pointer, as a left click does.
-        if (event->type() == QEvent::MouseButtonPress && list.DroppedDown()) {
-            list.CloseUp();
-            showMenu(combo, mouse->globalPosition().toPoint(), false);
-        }
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-bool Companions::eventFilter(QObject *watched, QEvent *event)
-{
-    QWidget *list = form_.ComboBox1.ListWidget();
-    if (watched == list || (watched->parent() == list && watched->isWidgetType()))
-        return listEvent(event);
-    // A widget the window makes later is watched too.
-    if (event->type() == QEvent::ChildAdded) {
-        if (auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
-            watch(child);
-        return false;
-    }
-    if (event->type() != QEvent::ContextMenu && event->type() != QEvent::KeyPress)
-        return false;
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || widget->window() != form_.widget())
-        return false;
-    if (event->type() == QEvent::ContextMenu) {
-        auto *menuEvent = static_cast<QContextMenuEvent *>(event);
-        QPoint at = menuEvent->globalPos();
-        if (menuEvent->reason() == QContextMenuEvent::Keyboard) {
-            QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : widget;
-            at = focus->mapToGlobal(QPoint(focus->width() / 2, focus->height() / 2));
-        }
-        showMenu(widget, at, menuEvent->reason() == QContextMenuEvent::Keyboard);
-        return true;
-    }
-    auto *key = static_cast<QKeyEvent *>(event);
-    if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
-        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : widget;
-        showMenu(focus, focus->mapToGlobal(QPoint(focus->width() / 2, focus->height() / 2)), true);
-        return true;
-    }
-    return false;
 }
 
 } // namespace orvanta

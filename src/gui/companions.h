@@ -25,10 +25,10 @@ class TrainerWindow;
 class WalkRecord;
 class WalkWindow;
 
-// What comes beside the designed window without changing it: its context
-// menu (right mouse button, the Menu key, Shift+F10) with shortcuts, a
-// line in its status bar, and the windows the menu opens, each built when
-// first opened.
+// What comes beside the designed window without changing it: the entries
+// of its context menu with their shortcuts (the menu is opened by
+// MainWindowMenu), a line in its status bar, and the windows the entries
+// open, each built when first opened.
 class Companions : public QObject {
     Q_OBJECT
 
@@ -89,17 +89,10 @@ public:
     // (askAndSave); the status line names the file saved.
     bool saveWalk(const QString &path);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    // The menu's events are watched on the window's own widgets, those
-    // made later included, and on the catalogue's dropped-down list.
-    void watch(QWidget *widget);
     // The menu's entries whose keys a window beside the main one takes on:
     // all but those whose key the window has for itself.
     QList<QAction *> keysFor(const QWidget &window) const;
-    bool listEvent(QEvent *event);
     void update();
     void openWalkWindow();
     ReferenceWindow &reference();
@@ -118,7 +111,6 @@ private:
     QWidget *dialogParent() const;
     void printWalk();
     void replay(const QList<bool> &answers);
-    void showMenu(QWidget *under, const QPoint &globalPos, bool byKeyboard);
     // The windows beside the main one, moved out of its way when it grew.
     void keepBeside();
 
