@@ -44,6 +44,27 @@ QList<tk::TControl *> controlsOf(TForm12 &form)
             &form.Memo2,  &form.Bevel4,     &form.Image1, &form.Button6, &form.Image2};
 }
 
+// The same label or button of a window at the designed size and of one
+// scaled.
+template<typename Control>
+using Pairs = QList<std::pair<const Control *, const Control *>>;
+
+Pairs<tk::TLabel> labelPairs(const TForm12 &designed, const TForm12 &scaled)
+{
+    return {{&designed.Label1, &scaled.Label1},
+            {&designed.Label2, &scaled.Label2},
+            {&designed.Label3, &scaled.Label3},
+            {&designed.Label4, &scaled.Label4},
+            {&designed.Label5, &scaled.Label5}};
+}
+
+Pairs<tk::TButton> buttonPairs(const TForm12 &designed, const TForm12 &scaled)
+{
+    return {{&designed.Button1, &scaled.Button1}, {&designed.Button2, &scaled.Button2},
+            {&designed.Button3, &scaled.Button3}, {&designed.Button4, &scaled.Button4},
+            {&designed.Button5, &scaled.Button5}, {&designed.Button6, &scaled.Button6}};
+}
+
 // The height of a widget's characters in pixels, whether its font was
 // given in pixels or in points.
 qreal fontPixels(const QWidget *widget)
@@ -156,7 +177,7 @@ private Q_SLOTS:
     void steps();
     void everyControlScaled_data();
     void everyControlScaled();
-    void captionsFitAtEveryScale();
+    void captionsAsWideAsDesigned();
     void screenshot_data();
     void screenshot();
     void menuKeysAndKept();
@@ -236,12 +257,8 @@ void WindowScaleTest::everyControlScaled()
         QCOMPARE(is.Visible(), was.Visible());
         if (name.startsWith(u"Bevel") || name.startsWith(u"Image"))
             continue;
-        // A label's letters, of another font than the designed one, are
-        // drawn smaller where the larger ones would not fit (below); every
-        // other text exactly larger.
-        const qreal least = name.startsWith(u"Label") ? 0.8 : 1.0;
-        QVERIFY2(fontPixels(is.widget()) <= fontPixels(was.widget()) * scale + 0.01
-                     && fontPixels(is.widget()) >= fontPixels(was.widget()) * scale * least - 0.01,
+        // Every text exactly larger, none drawn smaller to fit.
+        QVERIFY2(qAbs(fontPixels(is.widget()) - fontPixels(was.widget()) * scale) < 0.01,
                  qPrintable(QStringLiteral("%1: font of %2 pixels, designed %3")
                                 .arg(name)
                                 .arg(fontPixels(is.widget()))
@@ -256,32 +273,45 @@ void WindowScaleTest::everyControlScaled()
     QVERIFY(qAbs(fontPixels(list) - fontPixels(designedList) * scale) < 0.01);
 }
 
-// Every question, hint line and recommendation is whole at every scale:
-// its text in the larger font is no wider than its label, scaled.
-void WindowScaleTest::captionsFitAtEveryScale()
+// Every question, hint line, recommendation and button caption is whole at
+// every scale and drawn in letters exactly the scale larger: the dense
+// screen's font, of other widths than the designed one, is widened or
+// narrowed until the caption runs as wide as the designed one, times the
+// scale.
+void WindowScaleTest::captionsAsWideAsDesigned()
 {
     fixtures::ContentFolder folder;
     folder.fillComplete();
     const QList<QList<bool>> prefixes = everyPrefix();
     for (const qreal scale : Scales) {
-        TForm12 form;
+        TForm12 designed, form;
         form.setScale(scale);
         for (const QList<bool> &answers : prefixes) {
+            designed.replay(answers);
             form.replay(answers);
-            for (tk::TLabel *label : {&form.Label1, &form.Label2, &form.Label3, &form.Label4, &form.Label5}) {
-                if (!label->Visible() || label->Caption().isEmpty())
+            QList<std::tuple<const tk::TControl *, const tk::TControl *, QString>> captions;
+            for (const auto &[was, is] : labelPairs(designed, form))
+                captions.append({was, is, is->Caption()});
+            for (const auto &[was, is] : buttonPairs(designed, form))
+                captions.append({was, is, is->Caption()});
+            for (const auto &[was, is, caption] : captions) {
+                if (!is->Visible() || caption.isEmpty())
                     continue;
-                const QWidget *widget = label->widget();
-                const qreal wide = QFontMetricsF(widget->font(), widget).horizontalAdvance(label->Caption());
+                const QWidget *widget = is->widget();
+                const qreal wide = QFontMetricsF(widget->font(), widget).horizontalAdvance(caption);
+                const qreal wanted = QFontMetricsF(was->widget()->font()).horizontalAdvance(caption) * scale;
+                const QString where = QStringLiteral("%1 %, %2 «%3»: %4 wide, designed %5 times the scale, in %6")
+                                          .arg(scale * 100)
+                                          .arg(is->Name(), caption)
+                                          .arg(wide)
+                                          .arg(wanted)
+                                          .arg(widget->width());
+                QVERIFY2(qAbs(wide - wanted) <= 1.5, qPrintable(where));
+                QVERIFY2(qAbs(fontPixels(widget) - fontPixels(was->widget()) * scale) < 0.01, qPrintable(where));
                 // The advance holds the last letter's bearing: within a
                 // pixel of the edge its ink is still whole (the screenshot
                 // below looks at the ink).
-                QVERIFY2(wide <= widget->width() + 1,
-                         qPrintable(QStringLiteral("%1 %: «%2» is %3 wide in %4")
-                                        .arg(scale * 100)
-                                        .arg(label->Caption())
-                                        .arg(wide)
-                                        .arg(widget->width())));
+                QVERIFY2(wide <= widget->width() + 1, qPrintable(where));
             }
         }
     }
@@ -362,7 +392,11 @@ void WindowScaleTest::screenshot()
     // of the label's right edge, and drawn at the scale (at 1x it would end
     // before the middle; fonts differ from system to system).
     form.Button3.Click();
-    const QImage question = form.widget()->grab().toImage().copy(form.Label1.widget()->geometry());
+    const QImage asked = form.widget()->grab().toImage();
+    if (const QByteArray keep = qgetenv("ORVANTA_SHOTS"); !keep.isEmpty())
+        asked.save(QDir(QString::fromLocal8Bit(keep))
+                       .filePath(QStringLiteral("scale-%1-question.png").arg(qRound(scale * 100))));
+    const QImage question = asked.copy(form.Label1.widget()->geometry());
     const auto [first, last] = inkedColumns(question);
     QVERIFY(first >= 0 && first <= qRound(2 * scale));
     QVERIFY2(last < question.width() - 1 && last >= question.width() * 0.6,

@@ -4,6 +4,8 @@
 #include <QtGlobal>
 
 class QFont;
+class QPaintDevice;
+class QString;
 
 namespace tk {
 
@@ -17,5 +19,12 @@ QFont windowFont(int pixelSize);
 // label, scaled. Above the designed size the letters are those drawn for
 // dense screens.
 QFont windowFont(int pixelSize, qreal scale, int logicalDpi);
+
+// The font at `scale` in which `text`, drawn on `device`, runs exactly as
+// wide as in the designed font, times the scale: the letters of the dense
+// screen's font are as tall as the scale makes them, and widened or
+// narrowed to the designed letters' widths, so a caption is neither cut
+// nor drawn smaller, and breaks where the designed one does.
+QFont windowFontFor(const QString &text, int pixelSize, qreal scale, const QPaintDevice *device);
 
 } // namespace tk
