@@ -20,14 +20,18 @@
 #include "toolkit/scale_steps.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMetaEnum>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -166,6 +170,18 @@ std::pair<int, int> inkedColumns(const QImage &image)
     return {first, last};
 }
 
+// How many rows thick the top edge the style draws round `button` is: the
+// rows at its middle column darker than the window around it.
+int topEdgeRows(QWidget *button)
+{
+    const QImage image = button->grab().toImage();
+    const int around = qGray(button->palette().color(QPalette::Window).rgb());
+    int rows = 0;
+    while (rows < image.height() && qGray(image.pixel(image.width() / 2, rows)) < around - 24)
+        ++rows;
+    return rows;
+}
+
 } // namespace
 
 class WindowScaleTest : public QObject {
@@ -178,6 +194,8 @@ private Q_SLOTS:
     void everyControlScaled_data();
     void everyControlScaled();
     void captionsAsWideAsDesigned();
+    void styleParts_data();
+    void styleParts();
     void screenshot_data();
     void screenshot();
     void menuKeysAndKept();
@@ -315,6 +333,79 @@ void WindowScaleTest::captionsAsWideAsDesigned()
             }
         }
     }
+}
+
+void WindowScaleTest::styleParts_data()
+{
+    QTest::addColumn<QList<qreal>>("chosen");
+    QTest::newRow("100 %, as designed") << QList<qreal>{};
+    QTest::newRow("125 %") << QList<qreal>{1.25};
+    QTest::newRow("150 %") << QList<qreal>{1.5};
+    QTest::newRow("200 %") << QList<qreal>{2.0};
+    QTest::newRow("200 %, then 125 %") << QList<qreal>{2.0, 1.25};
+    QTest::newRow("200 %, then back to 100 %") << QList<qreal>{2.0, 1.0};
+}
+
+// The style's own parts (a scroll bar's width, frames, a button's margin,
+// the focus mark's margins) as much larger as the rest, in every widget of
+// the designed window and in none beside it; at 100 % the very style the
+// window is drawn in as designed.
+void WindowScaleTest::styleParts()
+{
+    QFETCH(QList<qreal>, chosen);
+    fixtures::ContentFolder folder;
+    folder.fillComplete();
+    TForm12 designed, form;
+    Companions companions(form);
+    companions.walkWindowAction()->trigger();
+    for (const qreal scale : chosen)
+        form.setScale(scale);
+    const qreal scale = form.Scale();
+    const QList<QStyle::PixelMetric> metrics{QStyle::PM_ScrollBarExtent,    QStyle::PM_DefaultFrameWidth,
+                                             QStyle::PM_ComboBoxFrameWidth, QStyle::PM_ButtonMargin,
+                                             QStyle::PM_FocusFrameHMargin,  QStyle::PM_FocusFrameVMargin};
+    const QList<tk::TControl *> designedControls = controlsOf(designed), scaledControls = controlsOf(form);
+    for (int i = 0; i < designedControls.size(); ++i) {
+        const QList<QWidget *> was = QList<QWidget *>{designedControls.at(i)->widget()}
+            + designedControls.at(i)->widget()->findChildren<QWidget *>();
+        const QList<QWidget *> is = QList<QWidget *>{scaledControls.at(i)->widget()}
+            + scaledControls.at(i)->widget()->findChildren<QWidget *>();
+        QCOMPARE(is.size(), was.size());
+        for (int w = 0; w < was.size(); ++w) {
+            const QString name
+                = scaledControls.at(i)->Name() + u'/' + QString::fromLatin1(is.at(w)->metaObject()->className());
+            if (scale == 1.0)
+                QVERIFY2((is.at(w)->style() == QApplication::style()) == (was.at(w)->style() == QApplication::style()),
+                         qPrintable(name));
+            for (const QStyle::PixelMetric metric : metrics) {
+                const int designedLength = was.at(w)->style()->pixelMetric(metric, nullptr, was.at(w));
+                const int length = is.at(w)->style()->pixelMetric(metric, nullptr, is.at(w));
+                QVERIFY2(length == (designedLength > 0 ? qRound(designedLength * scale) : designedLength),
+                         qPrintable(QStringLiteral("%1, %2: %3, designed %4")
+                                        .arg(name)
+                                        .arg(QString::fromLatin1(
+                                            QMetaEnum::fromType<QStyle::PixelMetric>().valueToKey(metric)))
+                                        .arg(length)
+                                        .arg(designedLength)));
+            }
+        }
+    }
+    // What the user sees of it: the description's scroll bar as much wider.
+    designed.Show();
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.widget()) && QTest::qWaitForWindowExposed(designed.widget()));
+    const QScrollBar *bar = static_cast<QAbstractScrollArea *>(form.Memo2.widget())->verticalScrollBar();
+    const QScrollBar *designedBar = static_cast<QAbstractScrollArea *>(designed.Memo2.widget())->verticalScrollBar();
+    QCOMPARE(bar->width(), qRound(designedBar->width() * scale));
+    // And a button's edge as many pixels thick, where the scale is whole.
+    QVERIFY(topEdgeRows(designed.Button4.widget()) > 0);
+    if (scale == qRound(scale))
+        QCOMPARE(topEdgeRows(form.Button4.widget()), topEdgeRows(designed.Button4.widget()) * qRound(scale));
+    // The window beside it keeps the application's style.
+    QWidget *walk = companions.walkWindow();
+    QVERIFY(walk);
+    for (const QWidget *widget : QList<QWidget *>{walk} + walk->findChildren<QWidget *>())
+        QCOMPARE(widget->style(), QApplication::style());
 }
 
 void WindowScaleTest::screenshot_data()

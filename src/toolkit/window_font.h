@@ -15,9 +15,8 @@ QFont windowFont(int pixelSize);
 
 // The same font drawn `scale` times as large, on a screen of `logicalDpi`
 // dots per inch: the characters' height is exactly the scaled one, not
-// rounded to a whole pixel, so that a scaled caption is as wide as its
-// label, scaled. Above the designed size the letters are those drawn for
-// dense screens.
+// rounded to a whole pixel. Above the designed size the letters are those
+// drawn for dense screens.
 QFont windowFont(int pixelSize, qreal scale, int logicalDpi);
 
 // The font at `scale` in which `text`, drawn on `device`, runs exactly as
