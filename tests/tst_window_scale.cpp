@@ -20,14 +20,18 @@
 #include "toolkit/scale_steps.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMetaEnum>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,6 +46,27 @@ QList<tk::TControl *> controlsOf(TForm12 &form)
     return {&form.Memo1,  &form.Label1,     &form.Label2, &form.Label3,  &form.Label4,  &form.Button1, &form.Button2,
             &form.Bevel3, &form.StatusBar1, &form.Label5, &form.Button3, &form.Button4, &form.Button5, &form.ComboBox1,
             &form.Memo2,  &form.Bevel4,     &form.Image1, &form.Button6, &form.Image2};
+}
+
+// The same label or button of a window at the designed size and of one
+// scaled.
+template<typename Control>
+using Pairs = QList<std::pair<const Control *, const Control *>>;
+
+Pairs<tk::TLabel> labelPairs(const TForm12 &designed, const TForm12 &scaled)
+{
+    return {{&designed.Label1, &scaled.Label1},
+            {&designed.Label2, &scaled.Label2},
+            {&designed.Label3, &scaled.Label3},
+            {&designed.Label4, &scaled.Label4},
+            {&designed.Label5, &scaled.Label5}};
+}
+
+Pairs<tk::TButton> buttonPairs(const TForm12 &designed, const TForm12 &scaled)
+{
+    return {{&designed.Button1, &scaled.Button1}, {&designed.Button2, &scaled.Button2},
+            {&designed.Button3, &scaled.Button3}, {&designed.Button4, &scaled.Button4},
+            {&designed.Button5, &scaled.Button5}, {&designed.Button6, &scaled.Button6}};
 }
 
 // The height of a widget's characters in pixels, whether its font was
@@ -145,6 +170,18 @@ std::pair<int, int> inkedColumns(const QImage &image)
     return {first, last};
 }
 
+// How many rows thick the top edge the style draws round `button` is: the
+// rows at its middle column darker than the window around it.
+int topEdgeRows(QWidget *button)
+{
+    const QImage image = button->grab().toImage();
+    const int around = qGray(button->palette().color(QPalette::Window).rgb());
+    int rows = 0;
+    while (rows < image.height() && qGray(image.pixel(image.width() / 2, rows)) < around - 24)
+        ++rows;
+    return rows;
+}
+
 } // namespace
 
 class WindowScaleTest : public QObject {
@@ -156,7 +193,9 @@ private Q_SLOTS:
     void steps();
     void everyControlScaled_data();
     void everyControlScaled();
-    void captionsFitAtEveryScale();
+    void captionsAsWideAsDesigned();
+    void styleParts_data();
+    void styleParts();
     void screenshot_data();
     void screenshot();
     void menuKeysAndKept();
@@ -236,12 +275,8 @@ void WindowScaleTest::everyControlScaled()
         QCOMPARE(is.Visible(), was.Visible());
         if (name.startsWith(u"Bevel") || name.startsWith(u"Image"))
             continue;
-        // A label's letters, of another font than the designed one, are
-        // drawn smaller where the larger ones would not fit (below); every
-        // other text exactly larger.
-        const qreal least = name.startsWith(u"Label") ? 0.8 : 1.0;
-        QVERIFY2(fontPixels(is.widget()) <= fontPixels(was.widget()) * scale + 0.01
-                     && fontPixels(is.widget()) >= fontPixels(was.widget()) * scale * least - 0.01,
+        // Every text exactly larger, none drawn smaller to fit.
+        QVERIFY2(qAbs(fontPixels(is.widget()) - fontPixels(was.widget()) * scale) < 0.01,
                  qPrintable(QStringLiteral("%1: font of %2 pixels, designed %3")
                                 .arg(name)
                                 .arg(fontPixels(is.widget()))
@@ -256,35 +291,121 @@ void WindowScaleTest::everyControlScaled()
     QVERIFY(qAbs(fontPixels(list) - fontPixels(designedList) * scale) < 0.01);
 }
 
-// Every question, hint line and recommendation is whole at every scale:
-// its text in the larger font is no wider than its label, scaled.
-void WindowScaleTest::captionsFitAtEveryScale()
+// Every question, hint line, recommendation and button caption is whole at
+// every scale and drawn in letters exactly the scale larger: the dense
+// screen's font, of other widths than the designed one, is widened or
+// narrowed until the caption runs as wide as the designed one, times the
+// scale.
+void WindowScaleTest::captionsAsWideAsDesigned()
 {
     fixtures::ContentFolder folder;
     folder.fillComplete();
     const QList<QList<bool>> prefixes = everyPrefix();
     for (const qreal scale : Scales) {
-        TForm12 form;
+        TForm12 designed, form;
         form.setScale(scale);
         for (const QList<bool> &answers : prefixes) {
+            designed.replay(answers);
             form.replay(answers);
-            for (tk::TLabel *label : {&form.Label1, &form.Label2, &form.Label3, &form.Label4, &form.Label5}) {
-                if (!label->Visible() || label->Caption().isEmpty())
+            QList<std::tuple<const tk::TControl *, const tk::TControl *, QString>> captions;
+            for (const auto &[was, is] : labelPairs(designed, form))
+                captions.append({was, is, is->Caption()});
+            for (const auto &[was, is] : buttonPairs(designed, form))
+                captions.append({was, is, is->Caption()});
+            for (const auto &[was, is, caption] : captions) {
+                if (!is->Visible() || caption.isEmpty())
                     continue;
-                const QWidget *widget = label->widget();
-                const qreal wide = QFontMetricsF(widget->font(), widget).horizontalAdvance(label->Caption());
+                const QWidget *widget = is->widget();
+                const qreal wide = QFontMetricsF(widget->font(), widget).horizontalAdvance(caption);
+                const qreal wanted = QFontMetricsF(was->widget()->font()).horizontalAdvance(caption) * scale;
+                const QString where = QStringLiteral("%1 %, %2 «%3»: %4 wide, designed %5 times the scale, in %6")
+                                          .arg(scale * 100)
+                                          .arg(is->Name(), caption)
+                                          .arg(wide)
+                                          .arg(wanted)
+                                          .arg(widget->width());
+                QVERIFY2(qAbs(wide - wanted) <= 1.5, qPrintable(where));
+                QVERIFY2(qAbs(fontPixels(widget) - fontPixels(was->widget()) * scale) < 0.01, qPrintable(where));
                 // The advance holds the last letter's bearing: within a
                 // pixel of the edge its ink is still whole (the screenshot
                 // below looks at the ink).
-                QVERIFY2(wide <= widget->width() + 1,
-                         qPrintable(QStringLiteral("%1 %: «%2» is %3 wide in %4")
-                                        .arg(scale * 100)
-                                        .arg(label->Caption())
-                                        .arg(wide)
-                                        .arg(widget->width())));
+                QVERIFY2(wide <= widget->width() + 1, qPrintable(where));
             }
         }
     }
+}
+
+void WindowScaleTest::styleParts_data()
+{
+    QTest::addColumn<QList<qreal>>("chosen");
+    QTest::newRow("100 %, as designed") << QList<qreal>{};
+    QTest::newRow("125 %") << QList<qreal>{1.25};
+    QTest::newRow("150 %") << QList<qreal>{1.5};
+    QTest::newRow("200 %") << QList<qreal>{2.0};
+    QTest::newRow("200 %, then 125 %") << QList<qreal>{2.0, 1.25};
+    QTest::newRow("200 %, then back to 100 %") << QList<qreal>{2.0, 1.0};
+}
+
+// The style's own parts (a scroll bar's width, frames, a button's margin,
+// the focus mark's margins) as much larger as the rest, in every widget of
+// the designed window and in none beside it; at 100 % the very style the
+// window is drawn in as designed.
+void WindowScaleTest::styleParts()
+{
+    QFETCH(QList<qreal>, chosen);
+    fixtures::ContentFolder folder;
+    folder.fillComplete();
+    TForm12 designed, form;
+    Companions companions(form);
+    companions.walkWindowAction()->trigger();
+    for (const qreal scale : chosen)
+        form.setScale(scale);
+    const qreal scale = form.Scale();
+    const QList<QStyle::PixelMetric> metrics{QStyle::PM_ScrollBarExtent,    QStyle::PM_DefaultFrameWidth,
+                                             QStyle::PM_ComboBoxFrameWidth, QStyle::PM_ButtonMargin,
+                                             QStyle::PM_FocusFrameHMargin,  QStyle::PM_FocusFrameVMargin};
+    const QList<tk::TControl *> designedControls = controlsOf(designed), scaledControls = controlsOf(form);
+    for (int i = 0; i < designedControls.size(); ++i) {
+        const QList<QWidget *> was = QList<QWidget *>{designedControls.at(i)->widget()}
+            + designedControls.at(i)->widget()->findChildren<QWidget *>();
+        const QList<QWidget *> is = QList<QWidget *>{scaledControls.at(i)->widget()}
+            + scaledControls.at(i)->widget()->findChildren<QWidget *>();
+        QCOMPARE(is.size(), was.size());
+        for (int w = 0; w < was.size(); ++w) {
+            const QString name
+                = scaledControls.at(i)->Name() + u'/' + QString::fromLatin1(is.at(w)->metaObject()->className());
+            if (scale == 1.0)
+                QVERIFY2((is.at(w)->style() == QApplication::style()) == (was.at(w)->style() == QApplication::style()),
+                         qPrintable(name));
+            for (const QStyle::PixelMetric metric : metrics) {
+                const int designedLength = was.at(w)->style()->pixelMetric(metric, nullptr, was.at(w));
+                const int length = is.at(w)->style()->pixelMetric(metric, nullptr, is.at(w));
+                QVERIFY2(length == (designedLength > 0 ? qRound(designedLength * scale) : designedLength),
+                         qPrintable(QStringLiteral("%1, %2: %3, designed %4")
+                                        .arg(name)
+                                        .arg(QString::fromLatin1(
+                                            QMetaEnum::fromType<QStyle::PixelMetric>().valueToKey(metric)))
+                                        .arg(length)
+                                        .arg(designedLength)));
+            }
+        }
+    }
+    // What the user sees of it: the description's scroll bar as much wider.
+    designed.Show();
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.widget()) && QTest::qWaitForWindowExposed(designed.widget()));
+    const QScrollBar *bar = static_cast<QAbstractScrollArea *>(form.Memo2.widget())->verticalScrollBar();
+    const QScrollBar *designedBar = static_cast<QAbstractScrollArea *>(designed.Memo2.widget())->verticalScrollBar();
+    QCOMPARE(bar->width(), qRound(designedBar->width() * scale));
+    // And a button's edge as many pixels thick, where the scale is whole.
+    QVERIFY(topEdgeRows(designed.Button4.widget()) > 0);
+    if (scale == qRound(scale))
+        QCOMPARE(topEdgeRows(form.Button4.widget()), topEdgeRows(designed.Button4.widget()) * qRound(scale));
+    // The window beside it keeps the application's style.
+    QWidget *walk = companions.walkWindow();
+    QVERIFY(walk);
+    for (const QWidget *widget : QList<QWidget *>{walk} + walk->findChildren<QWidget *>())
+        QCOMPARE(widget->style(), QApplication::style());
 }
 
 void WindowScaleTest::screenshot_data()
@@ -362,7 +483,11 @@ void WindowScaleTest::screenshot()
     // of the label's right edge, and drawn at the scale (at 1x it would end
     // before the middle; fonts differ from system to system).
     form.Button3.Click();
-    const QImage question = form.widget()->grab().toImage().copy(form.Label1.widget()->geometry());
+    const QImage asked = form.widget()->grab().toImage();
+    if (const QByteArray keep = qgetenv("ORVANTA_SHOTS"); !keep.isEmpty())
+        asked.save(QDir(QString::fromLocal8Bit(keep))
+                       .filePath(QStringLiteral("scale-%1-question.png").arg(qRound(scale * 100))));
+    const QImage question = asked.copy(form.Label1.widget()->geometry());
     const auto [first, last] = inkedColumns(question);
     QVERIFY(first >= 0 && first <= qRound(2 * scale));
     QVERIFY2(last < question.width() - 1 && last >= question.width() * 0.6,

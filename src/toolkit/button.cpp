@@ -24,9 +24,14 @@ TButton::TButton(QWidget *parent) : TControl(new QPushButton(parent)), button_(s
 }
 
 QString TButton::Caption() const { return button_->text(); }
-void TButton::setCaption(const QString &caption) { button_->setText(caption); }
+void TButton::setCaption(const QString &caption)
+{
+    button_->setText(caption);
+    scaleChanged();
+}
 
-void TButton::scaleChanged() { button_->setFont(windowFont(11, Scale(), button_->logicalDpiY())); }
+// The caption as wide as the designed one, times the scale.
+void TButton::scaleChanged() { button_->setFont(windowFontFor(button_->text(), 11, Scale(), button_)); }
 
 void TButton::Click() { button_->click(); }
 

@@ -2,6 +2,7 @@
 #include "toolkit/combo_box.h"
 
 #include "toolkit/application.h"
+#include "toolkit/scaled_style.h"
 #include "toolkit/window_font.h"
 
 #include <QAbstractItemView>
@@ -63,15 +64,18 @@ public:
 };
 
 // The list drops down below the control and scrolls, rather than opening
-// over it with the chosen row in place.
-class ListBelowStyle : public QProxyStyle {
+// over it with the chosen row in place. The control's own parts are drawn
+// at the form's scale.
+class ListBelowStyle : public ScaledStyle {
 public:
+    using ScaledStyle::ScaledStyle;
+
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override
     {
         if (hint == SH_ComboBox_Popup)
             return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
+        return ScaledStyle::styleHint(hint, option, widget, returnData);
     }
 };
 
@@ -80,9 +84,9 @@ public:
 TComboBox::TComboBox(QWidget *parent) : TControl(new DropDownList(parent)), list_(static_cast<DropDownList *>(widget()))
 {
     list_->setEditable(false);
-    auto *style = new ListBelowStyle;
-    style->setParent(list_);
-    list_->setStyle(style);
+    ownStyle_ = new ListBelowStyle(1.0);
+    ownStyle_->setParent(list_);
+    list_->setStyle(ownStyle_);
     list_->setFont(windowFont(11));
     list_->setItemDelegate(new FixedRowDelegate(list_));
     list_->view()->setFont(windowFont(11));
@@ -128,6 +132,18 @@ void TComboBox::scaleChanged()
     const QFont font = windowFont(11, Scale(), list_->logicalDpiY());
     list_->setFont(font);
     list_->view()->setFont(font);
+}
+
+// The dropped-down list and its scroll bar take the form's style; the
+// control itself keeps its own, at the scale.
+void TComboBox::drawPartsIn(QStyle *style)
+{
+    TControl::drawPartsIn(style);
+    QStyle *was = ownStyle_;
+    ownStyle_ = new ListBelowStyle(Scale());
+    ownStyle_->setParent(list_);
+    list_->setStyle(ownStyle_);
+    delete was;
 }
 
 void TComboBox::setDropDownCount(int rows) { list_->setMaxVisibleItems(rows); }

@@ -43,9 +43,11 @@ public:
 
 protected:
     void scaleChanged() override;
+    void drawPartsIn(QStyle *style) override;
 
 private:
     DropDownList *list_;
+    QStyle *ownStyle_ = nullptr;
     int itemHeight_ = 16;
     bool handling_ = false;
 };

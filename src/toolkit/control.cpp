@@ -56,8 +56,16 @@ void TControl::setDesignedWidth(int width)
 void TControl::setScale(qreal scale)
 {
     scale_ = scale;
+    drawPartsIn(form_ ? form_->partsStyle() : nullptr);
     place();
     scaleChanged();
+}
+
+void TControl::drawPartsIn(QStyle *style)
+{
+    widget_->setStyle(style);
+    for (QWidget *part : widget_->findChildren<QWidget *>())
+        part->setStyle(style);
 }
 
 void TControl::place() { widget_->setGeometry(scaledRect(designed_, scale_)); }

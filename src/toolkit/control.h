@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 
+class QStyle;
 class QWidget;
 
 namespace tk {
@@ -56,6 +57,10 @@ protected:
     qreal Scale() const { return scale_; }
     // The control draws itself at the scale: its fonts, lines and pictures.
     virtual void scaleChanged() {}
+    // The control's widgets draw the style's own parts (edges, frames,
+    // arrows, a scroll bar's width) in `style`: the form's, at the scale;
+    // null at the designed size, the application's style.
+    virtual void drawPartsIn(QStyle *style);
     // The designed width, for a control that sizes itself.
     void setDesignedWidth(int width);
 

@@ -4,6 +4,7 @@
 #include "toolkit/accessibility_window.h"
 #include "toolkit/control.h"
 #include "toolkit/form_window.h"
+#include "toolkit/scaled_style.h"
 #include "toolkit/window_font.h"
 
 #include "readers/raw_picture.h"
@@ -40,8 +41,16 @@ void FormWindow::release(TControl *control) { std::erase(controls_, control); }
 void FormWindow::setScale(qreal scale)
 {
     scale_ = scale;
+    QStyle *was = partsStyle_;
+    partsStyle_ = nullptr;
+    if (scale != 1.0) {
+        partsStyle_ = new ScaledStyle(scale);
+        partsStyle_->setParent(this);
+    }
     for (TControl *control : controls_)
         control->setScale(scale);
+    // No widget draws in it any more.
+    delete was;
 }
 
 void FormWindow::showEvent(QShowEvent *event)

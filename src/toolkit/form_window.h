@@ -5,6 +5,8 @@
 
 #include <vector>
 
+class QStyle;
+
 namespace tk {
 
 class TControl;
@@ -21,6 +23,9 @@ public:
     qreal scale() const { return scale_; }
     // Places and draws every control at `scale` times its designed size.
     void setScale(qreal scale);
+    // The style the controls draw the style's own parts in at the scale;
+    // none at the designed size, where they keep the application's.
+    QStyle *partsStyle() const { return partsStyle_; }
 
     bool placed = false;
 
@@ -30,6 +35,7 @@ protected:
 private:
     std::vector<TControl *> controls_;
     qreal scale_ = 1.0;
+    QStyle *partsStyle_ = nullptr;
 };
 
 } // namespace tk

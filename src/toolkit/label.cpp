@@ -40,22 +40,12 @@ void TLabel::setColor(const QColor &color)
 }
 
 // Measured in the designed font: at another scale the label is its
-// designed width times the scale.
+// designed width times the scale, and its caption as wide.
 void TLabel::fitToCaption()
 {
     const QFontMetrics metrics(windowFont(fontPixels_));
     setDesignedWidth(metrics.horizontalAdvance(label_->text()));
-    // The letters drawn larger are not all as wide as the designed ones
-    // times the scale: a caption that would be cut is drawn a little
-    // smaller instead.
-    QFont font = windowFont(fontPixels_, Scale(), label_->logicalDpiY());
-    for (int tries = 0; Scale() != 1.0 && tries < 8; ++tries) {
-        const qreal wide = QFontMetricsF(font, label_).horizontalAdvance(label_->text());
-        if (wide <= label_->width())
-            break;
-        font.setPointSizeF(font.pointSizeF() * label_->width() / wide * 0.99);
-    }
-    label_->setFont(font);
+    label_->setFont(windowFontFor(label_->text(), fontPixels_, Scale(), label_));
 }
 
 } // namespace tk

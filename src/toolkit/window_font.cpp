@@ -5,9 +5,13 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPaintDevice>
 #include <QString>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace tk {
 
@@ -59,6 +63,24 @@ QFont windowFont(int pixelSize, qreal scale, int logicalDpi)
     font.setFamilies({DenseFamily, QStringLiteral("Arial")});
     // A point size, unlike a pixel size, may be a fraction.
     font.setPointSizeF(pixelSize * scale * 72.0 / logicalDpi);
+    return font;
+}
+
+QFont windowFontFor(const QString &text, int pixelSize, qreal scale, const QPaintDevice *device)
+{
+    QFont font = windowFont(pixelSize, scale, device->logicalDpiY());
+    if (scale == 1.0)
+        return font;
+    const qreal wanted = QFontMetricsF(windowFont(pixelSize)).horizontalAdvance(text) * scale;
+    const qreal natural = QFontMetricsF(font, device).horizontalAdvance(text);
+    if (wanted <= 0 || natural <= 0)
+        return font;
+    // The letters are widened by whole percents; what is left, less than
+    // half a percent, goes into the spaces between them.
+    font.setStretch(std::clamp(qRound(100 * wanted / natural), 1, 4000));
+    const qreal stretched = QFontMetricsF(font, device).horizontalAdvance(text);
+    if (stretched > 0)
+        font.setLetterSpacing(QFont::PercentageSpacing, 100 * wanted / stretched);
     return font;
 }
 
