@@ -23,7 +23,8 @@ QString TrainerPageView::toString() const
 {
     QString text;
     for (qsizetype row = 0; row < rows.size(); ++row) {
-        text += QStringLiteral("%1 %2\n").arg(row == currentRow ? u'>' : u' ').arg(rows[row].text);
+        text += QStringLiteral("%1 %2\n").arg(row == currentRow ? QStringLiteral(">") : QStringLiteral(" "),
+                                              rows[row].text);
     }
     text += QStringLiteral("filter: level %1, class %2; %3; start %4\n")
                 .arg(filter.level)
