@@ -71,7 +71,7 @@ training::ProblemFilter TrainerListPane::chosenFilter() const
     return training::ProblemFilter{levelBox_->currentData().toInt(), classBox_->currentData().toInt()};
 }
 
-void TrainerListPane::show(const training::TrainerPageView &view)
+void TrainerListPane::draw(const training::TrainerPageView &view)
 {
     {
         const QSignalBlocker levels(levelBox_);

@@ -22,7 +22,7 @@ class TrainerListPane : public QWidget {
 public:
     explicit TrainerListPane(QWidget *parent = nullptr);
 
-    void show(const training::TrainerPageView &view);
+    void draw(const training::TrainerPageView &view);
     // The filter as chosen in the two boxes.
     training::ProblemFilter chosenFilter() const;
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -102,7 +103,7 @@ TrainerProblemPane::TrainerProblemPane(QWidget *parent)
     page_->setOpenLinks(false);
     standards_->setAccessibleName(QStringLiteral("Стандарты рекомендации"));
     standardsLabel_->setBuddy(standards_);
-    // Shown whole, as many rows as the recommendation names (show()).
+    // Shown whole, as many rows as the recommendation names (draw()).
     standards_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     standards_->setTextElideMode(Qt::ElideNone);
     standards_->setWordWrap(true);
@@ -143,9 +144,10 @@ TrainerProblemPane::TrainerProblemPane(QWidget *parent)
     layout->addLayout(missButtons);
     layout->addWidget(standardsLabel_);
     layout->addWidget(standards_);
+    standards_->installEventFilter(this);
 }
 
-void TrainerProblemPane::show(const training::TrainerPageView &view)
+void TrainerProblemPane::draw(const training::TrainerPageView &view)
 {
     // Set anew only when it changed, so that the page keeps its scroll.
     if (const QString html = trainerPageHtml(view); html != html_) {
@@ -163,18 +165,34 @@ void TrainerProblemPane::show(const training::TrainerPageView &view)
     QStringList named;
     for (const QString &entry : view.standards)
         named << entry.simplified();
-    if (shown == named)
-        return;
-    standards_->clear();
-    standards_->addItems(named);
-    if (view.standardsShown && standards_->count() > 0) {
-        standards_->setCurrentRow(0);
-        // Every row in view, up to ten; more scroll.
-        int rows = 0;
-        for (int i = 0; i < std::min(standards_->count(), 10); ++i)
-            rows += standards_->sizeHintForRow(i);
-        standards_->setFixedHeight(rows + 2 * standards_->frameWidth());
+    if (shown != named) {
+        standards_->clear();
+        standards_->addItems(named);
+        if (standards_->count() > 0)
+            standards_->setCurrentRow(0);
     }
+    fitStandards();
+}
+
+void TrainerProblemPane::fitStandards()
+{
+    if (standards_->isHidden() || standards_->count() == 0)
+        return;
+    // Every row in view, up to ten; more scroll.
+    int rows = 0;
+    for (int i = 0; i < std::min(standards_->count(), 10); ++i)
+        rows += standards_->sizeHintForRow(i);
+    standards_->setFixedHeight(rows + 2 * standards_->frameWidth());
+}
+
+// The rows wrap at the list's width, which it has only once laid out: its
+// height follows.
+bool TrainerProblemPane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == standards_ && event->type() == QEvent::Resize
+        && static_cast<QResizeEvent *>(event)->oldSize().width() != standards_->width())
+        fitStandards();
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace orvanta

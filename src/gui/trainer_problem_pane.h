@@ -23,7 +23,7 @@ class TrainerProblemPane : public QWidget {
 public:
     explicit TrainerProblemPane(QWidget *parent = nullptr);
 
-    void show(const training::TrainerPageView &view);
+    void draw(const training::TrainerPageView &view);
 
     QTextBrowser *page() const { return page_; }
     QLineEdit *modelEdit() const { return modelEdit_; }
@@ -33,7 +33,13 @@ public:
     QPushButton *goOnButton() const { return goOn_; }
     QListWidget *standardList() const { return standards_; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // The standards' list as high as its rows, up to ten.
+    void fitStandards();
+
     QTextBrowser *page_;
     QWidget *modelRow_;
     QLineEdit *modelEdit_;

@@ -73,6 +73,7 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs_, 1);
     layout->addWidget(notice_);
+    draw();
 
     QListWidget *list = listPane_->problemList();
     connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -124,7 +125,6 @@ TrainerWindow::TrainerWindow(const WalkRecord &record, training::ProblemSet prob
     // The list a third or so, the page the rest: set once the window has
     // its size, so that the filter above the list does not claim the page's.
     splitter_->setSizes({320, 480});
-    draw();
 }
 
 void TrainerWindow::resizeEvent(QResizeEvent *event)
@@ -147,8 +147,8 @@ void TrainerWindow::addWindowActions(const QList<QAction *> &actions) { addActio
 void TrainerWindow::draw()
 {
     const training::TrainerPageView view = page_.view();
-    listPane_->show(view);
-    problemPane_->show(view);
+    listPane_->draw(view);
+    problemPane_->draw(view);
     if (page_.told() != told_) {
         told_ = page_.told();
         notice_->setToolTip(view.notice);
