@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The companion windows' decisions without a window: the reference's Back
-// and Forward, the links of a description, and the walk window's rows with
-// what «А если…» replays on each.
+// and Forward, the links of a description, the walk window's rows with
+// what «А если…» replays on each, and the trainer's page of problems.
 #include "catalogue/named_entries.h"
 #include "questionnaire/question_texts.h"
 #include "questionnaire/question_tree.h"
 #include "reference/description_links.h"
 #include "reference/history.h"
 #include "reference/reference_pack.h"
+#include "training/trainer_page.h"
 #include "training/walk_rows.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace orvanta;
 using namespace orvanta::training;
+
+Q_DECLARE_METATYPE(orvanta::training::ProblemFilter)
 
 namespace {
 
@@ -35,9 +39,8 @@ QList<ReferencePlace> placesOf(const QString &written)
 
 // A walk by its answers, as the window records it: each question's
 // paragraph and entry, and the recommendation where the answers end.
-RecordedWalk walkOf(const QString &words)
+RecordedWalk walkOf(const QList<bool> &answers)
 {
-    const QList<bool> answers = answersFromWords(words).value();
     RecordedWalk walk;
     for (int n = 0; n < answers.size(); ++n) {
         const int question = followAnswers(answers.mid(0, n))->question;
@@ -46,6 +49,82 @@ RecordedWalk walkOf(const QString &words)
     if (const std::optional<WalkPoint> end = followAnswers(answers); end && end->ended())
         walk.recommendation = end->recommendation;
     return walk;
+}
+
+RecordedWalk walkOf(const QString &words) { return walkOf(answersFromWords(words).value()); }
+
+// The kettle: measuring replaced by a change, two answers «Да».
+const QString Kettle = QStringLiteral("Задача: Чайник\n"
+                                      "Условие: Чайник должен выключаться, когда вода закипит.\n"
+                                      "Ответ: Да. Нужно следить за водой — «Да».\n"
+                                      "Ответ: Да. Следят лишь затем, чтобы выключить, — «Да».\n"
+                                      "Рекомендация: Применить стандарты группы 4.1.\n"
+                                      "Решение: Стандарт 4.1.1. Было: В1. Стало: В1 -> П(т) -> В3.\n");
+const QString KettleModel = QStringLiteral("П(эл) -> В2 (нагреватель) -> П(т) -> В1 (вода)");
+
+// A problem file's text read as the trainer reads it.
+training::ProblemRead problemOf(const QString &text, const QString &file)
+{
+    return training::readProblem(text.toUtf8(), file);
+}
+
+// The trainer's page over problem files, its results kept in `folder`.
+TrainerPage pageOver(const QStringList &texts, const QTemporaryDir &folder)
+{
+    ProblemSet set;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const training::ProblemRead read
+            = problemOf(texts[i], QStringLiteral("%1.txt").arg(int(i) + 1, 2, 10, QLatin1Char('0')));
+        if (read.ok())
+            set.problems << read.problem;
+        else
+            set.findings << read.fault;
+    }
+    return TrainerPage(set, Results(folder.filePath(QStringLiteral("training.ini"))), std::nullopt);
+}
+
+// A step of the student: "start" (the problem chosen), "model <line>",
+// "skip" (without the model), "walk <answers>" in the main window, "back"
+// («Шаг назад»), "own" (on one's own way). Where the page starts a walk,
+// the main window goes back to the first question, as the window has it.
+void act(TrainerPage &page, const QString &step)
+{
+    const QString verb = step.section(u' ', 0, 0);
+    const QString rest = step.section(u' ', 1);
+    bool walkBegins = false;
+    if (verb == u"start")
+        walkBegins = page.start(page.view().currentRow);
+    else if (verb == u"model")
+        walkBegins = page.checkModel(rest);
+    else if (verb == u"skip")
+        walkBegins = page.skipModel();
+    else if (verb == u"walk")
+        page.follow(walkOf(rest));
+    else if (verb == u"back")
+        page.follow(walkOf(page.stepBack().value_or(QList<bool>{})));
+    else if (verb == u"own")
+        page.goOnOwnWay();
+    else
+        QFAIL(qPrintable(QStringLiteral("no such step: ") + step));
+    if (walkBegins)
+        page.follow(walkOf(QList<bool>{}));
+}
+
+// The buttons the page offers, by their captions.
+QString buttonsOf(const TrainerPageView &view)
+{
+    QStringList shown;
+    if (view.startEnabled)
+        shown << QStringLiteral("Решать");
+    if (view.model.asking)
+        shown << QStringLiteral("Проверить модель") << QStringLiteral("Без модели");
+    if (view.stepBack)
+        shown << QStringLiteral("Шаг назад");
+    if (view.goOn)
+        shown << QStringLiteral("Продолжить по своему ответу");
+    if (view.standardsShown)
+        shown << QStringLiteral("Стандарты рекомендации");
+    return shown.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -311,6 +390,241 @@ private Q_SLOTS:
         QCOMPARE(note->step, 1);
         QCOMPARE(answerWords(note->whatIfAnswers), QStringLiteral("Нет, Нет"));
         QVERIFY((note - 1)->expanded && (note - 1)->step == 1);
+    }
+
+    // The trainer's page through an attempt at the kettle (answers «Да Да»),
+    // with its key model or without: each step's answer and mark, the
+    // reasoning in view, the buttons offered and how the notice starts.
+    void trainerPage_data()
+    {
+        QTest::addColumn<bool>("model"); // the kettle with its key model
+        QTest::addColumn<QString>("steps"); // separated by «;»
+        QTest::addColumn<QString>("marks");
+        QTest::addColumn<QString>("reasoning"); // the key's, shown on the page
+        QTest::addColumn<QString>("buttons");
+        QTest::addColumn<QString>("notice");
+
+        const QString second = QStringLiteral("Следят лишь затем, чтобы выключить, — «Да».");
+        QTest::newRow("chosen, not started") << false << ""
+                                             << ""
+                                             << ""
+                                             << "Решать"
+                                             << "Выберите задачу и нажмите Enter.";
+        QTest::newRow("started") << false << "start"
+                                 << ""
+                                 << ""
+                                 << "Решать"
+                                 << "Задача 1. Чайник. Чайник должен";
+        QTest::newRow("a right answer") << false << "start; walk Да"
+                                        << "Да ✓ верно"
+                                        << ""
+                                        << "Решать"
+                                        << "Вопрос 1: верно.";
+        QTest::newRow("a miss is marked as a miss, not as right")
+            << false << "start; walk Да; walk Да, Нет"
+            << "Да ✓ верно | Нет ✗ в задаче «Да»" << second << "Решать, Шаг назад, Продолжить по своему ответу"
+            << "Вопрос 2: в задаче ответ «Да». " + second + " Шаг назад — Ctrl+Z.";
+        QTest::newRow("a miss at the first question") << false << "start; walk Нет"
+                                                      << "Нет ✗ в задаче «Да»"
+                                                      << "Нужно следить за водой — «Да»."
+                                                      << "Решать, Шаг назад, Продолжить по своему ответу"
+                                                      << "Вопрос 1: в задаче ответ «Да».";
+        QTest::newRow("the explanation stays after «Шаг назад»") << false << "start; walk Да, Нет; back"
+                                                                 << "Да ✓ верно" << second << "Решать"
+                                                                 << "Вопрос 2 снова: в задаче ответ «Да». " + second;
+        QTest::newRow("on one's own way past a miss")
+            << false << "start; walk Да, Нет; own; walk Да, Нет, Нет"
+            << "Да ✓ верно | Нет ✗ в задаче «Да» | Нет своим путем" << second << "Решать, Шаг назад"
+            << "Вопрос 3: своим путем.";
+        QTest::newRow("the end of the problem") << false << "start; walk Да, Да"
+                                                << "Да ✓ верно | Да ✓ верно"
+                                                << ""
+                                                << "Решать, Стандарты рекомендации"
+                                                << "Рекомендация совпала с задачей. Результат: решена без ошибок.";
+        QTest::newRow("the end after a step back") << false << "start; walk Да, Нет; back; walk Да, Да"
+                                                   << "Да ✓ верно | Да ✓ верно"
+                                                   << ""
+                                                   << "Решать, Стандарты рекомендации"
+                                                   << "Рекомендация совпала с задачей. Результат: 1 из 2 шагов.";
+        QTest::newRow("another recommendation: only back")
+            << false << "start; walk Нет; own; walk Нет, Нет, Нет, Нет"
+            << "Нет ✗ в задаче «Да» | Нет своим путем | Нет своим путем | Нет своим путем"
+            << "Нужно следить за водой — «Да»."
+            << "Решать, Шаг назад"
+            << "Ход привел к другой рекомендации. В задаче: Применить стандарты группы 4.1. Вернитесь к вопросу 1.";
+        QTest::newRow("the model step") << true << "start"
+                                        << ""
+                                        << ""
+                                        << "Решать, Проверить модель, Без модели"
+                                        << "Задача 1. Чайник.";
+        QTest::newRow("the main window's answers wait for the model") << true << "start; walk Да"
+                                                                      << ""
+                                                                      << ""
+                                                                      << "Решать, Проверить модель, Без модели"
+                                                                      << "Задача 1. Чайник.";
+        QTest::newRow("a wrong model: asked again") << true << "start; model П(эл) -> В2 -> В1"
+                                                    << ""
+                                                    << ""
+                                                    << "Решать, Проверить модель, Без модели"
+                                                    << "Модель отличается от ключа:";
+        QTest::newRow("a line that does not read: asked again") << true << "start; model П(эл) -> -> В1"
+                                                                << ""
+                                                                << ""
+                                                                << "Решать, Проверить модель, Без модели"
+                                                                << "Модель не читается";
+        QTest::newRow("a right model: the walk begins")
+            << true << "start; model П(эл) -> В2 -> П(т) -> В1"
+            << ""
+            << ""
+            << "Решать"
+            << "Модель верна. Ключ: " + KettleModel + ". Отвечайте в главном окне.";
+        QTest::newRow("a second wrong model: the key, the walk begins")
+            << true << "start; model П(эл) -> В2 -> В1; model П -> В1"
+            << ""
+            << ""
+            << "Решать"
+            << "Модель отличается от ключа:";
+        QTest::newRow("without the model") << true << "start; skip; walk Да"
+                                           << "Да ✓ верно"
+                                           << ""
+                                           << "Решать"
+                                           << "Вопрос 1: верно.";
+        QTest::newRow("the model's outcome told until the first answer") << true << "start; skip"
+                                                                         << ""
+                                                                         << ""
+                                                                         << "Решать"
+                                                                         << "Без модели. Отвечайте в главном окне.";
+    }
+
+    void trainerPage()
+    {
+        QFETCH(bool, model);
+        QFETCH(QString, steps);
+        QFETCH(QString, marks);
+        QFETCH(QString, reasoning);
+        QFETCH(QString, buttons);
+        QFETCH(QString, notice);
+        QTemporaryDir results;
+        const QString kettle = model
+            ? QString(Kettle).replace(QStringLiteral("Ответ: Да. Нужно"),
+                                      QStringLiteral("Модель: %1\nОтвет: Да. Нужно").arg(KettleModel))
+            : Kettle;
+        TrainerPage page = pageOver({kettle}, results);
+        for (const QString &step : steps.split(u';', Qt::SkipEmptyParts))
+            act(page, step.trimmed());
+        const TrainerPageView view = page.view();
+        QStringList shown;
+        QStringList explained{view.againReasoning};
+        for (const TrainerStepRow &step : view.steps) {
+            shown << step.answer + u' ' + step.mark;
+            explained << step.reasoning;
+        }
+        explained.removeAll(QString());
+        QCOMPARE(shown.join(QStringLiteral(" | ")), marks);
+        QCOMPARE(explained.join(u'|'), reasoning);
+        QCOMPARE(buttonsOf(view), buttons);
+        QVERIFY2(view.notice.startsWith(notice), qPrintable(view.toString()));
+        // The steps asked are the main window's, and the key's answers the problem's.
+        for (qsizetype i = 0; i < view.steps.size(); ++i) {
+            QVERIFY(!view.steps[i].question.isEmpty());
+            QCOMPARE(view.steps[i].key, i < 2 ? QStringLiteral("Да") : QString());
+        }
+        // The key model is shown only once the model step is over, and
+        // never when skipped.
+        QCOMPARE(!view.model.key.isEmpty(), steps.contains(u"model") && !view.model.asking);
+    }
+
+    // «Шаг назад» brings back the page as it was before the miss, with the
+    // miss's reasoning kept in view until the question is answered again;
+    // answered right, the page is as if it had never been missed.
+    void trainerStepBackKeepsTheExplanation()
+    {
+        QTemporaryDir results;
+        TrainerPage page = pageOver({Kettle}, results);
+        act(page, QStringLiteral("start"));
+        act(page, QStringLiteral("walk Да"));
+        const TrainerPageView before = page.view();
+        act(page, QStringLiteral("walk Да, Нет"));
+        QVERIFY(page.view().stepBack);
+        act(page, QStringLiteral("back"));
+        TrainerPageView expected = before;
+        expected.again = 2;
+        expected.againKey = QStringLiteral("Да");
+        expected.againReasoning = QStringLiteral("Следят лишь затем, чтобы выключить, — «Да».");
+        expected.notice = QStringLiteral("Вопрос 2 снова: в задаче ответ «Да». ") + expected.againReasoning;
+        QCOMPARE(page.view(), expected);
+        act(page, QStringLiteral("walk Да, Да"));
+        QCOMPARE(page.view().again, 0);
+        QCOMPARE(page.view().result, QStringLiteral("1 из 2 шагов"));
+    }
+
+    // The list: each problem with its best result, «Задач: N из M» under
+    // the filter, the files left out named with the line and the reason,
+    // and what the page says when nothing is listed.
+    void trainerList_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<ProblemFilter>("filter");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QStringList>("unread");
+        QTest::addColumn<QString>("empty");
+
+        const QString otherRecommendation
+            = QString(Kettle).replace(QStringLiteral("группы 4.1."), QStringLiteral("группы 2.1."));
+        const QString levelTwo = QString(Kettle)
+                                     .replace(QStringLiteral("Условие:"), QStringLiteral("Уровень: 2\nУсловие:"))
+                                     .replace(QStringLiteral("Чайник\n"), QStringLiteral("Утюг\n"));
+        const QString notRead = problemOf(otherRecommendation, QStringLiteral("02.txt")).fault.toString();
+        const QString notReadAlone = problemOf(otherRecommendation, QStringLiteral("01.txt")).fault.toString();
+        QTest::newRow("a file that does not read is named with its line")
+            << QStringList{Kettle, otherRecommendation} << "" << ProblemFilter{}
+            << QStringList{"1. Чайник — не решалась"} << "Задач: 1 из 1" << QStringList{notRead} << "";
+        QTest::newRow("every file read") << QStringList{Kettle, levelTwo} << "" << ProblemFilter{}
+                                         << QStringList{"1. Чайник — не решалась", "2. Утюг — не решалась"}
+                                         << "Задач: 2 из 2" << QStringList{} << "";
+        QTest::newRow("a level") << QStringList{Kettle, levelTwo} << "" << ProblemFilter{2, 0}
+                                 << QStringList{"2. Утюг — не решалась"} << "Задач: 1 из 2" << QStringList{} << "";
+        QTest::newRow("nothing of that class")
+            << QStringList{Kettle, levelTwo} << "" << ProblemFilter{0, 1} << QStringList{} << "Задач: 0 из 2"
+            << QStringList{} << "Таких задач нет: выберите другой уровень или класс.";
+        QTest::newRow("no problems at all")
+            << QStringList{otherRecommendation} << "" << ProblemFilter{} << QStringList{} << "Задач: 0 из 0"
+            << QStringList{notReadAlone} << "Задач нет.";
+        QTest::newRow("a result kept in its row")
+            << QStringList{Kettle, levelTwo} << "start; walk Да, Нет; back; walk Да, Да" << ProblemFilter{}
+            << QStringList{"1. Чайник — 1 из 2 шагов", "2. Утюг — не решалась"} << "Задач: 2 из 2" << QStringList{}
+            << "";
+    }
+
+    void trainerList()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, steps);
+        QFETCH(ProblemFilter, filter);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, count);
+        QFETCH(QStringList, unread);
+        QFETCH(QString, empty);
+        QTemporaryDir results;
+        TrainerPage page = pageOver(files, results);
+        for (const QString &step : steps.split(u';', Qt::SkipEmptyParts))
+            act(page, step.trimmed());
+        if (filter != ProblemFilter{})
+            page.setFilter(filter);
+        const TrainerPageView view = page.view();
+        QStringList shown;
+        for (const TrainerListRow &row : view.rows)
+            shown << row.text;
+        QCOMPARE(shown, rows);
+        QCOMPARE(view.count, count);
+        QCOMPARE(view.unread, unread);
+        QCOMPARE(view.empty, empty);
+        QCOMPARE(view.startEnabled, !rows.isEmpty());
+        QCOMPARE(view.currentRow, rows.isEmpty() ? -1 : 0);
+        QCOMPARE(view.title.isEmpty(), rows.isEmpty());
+        QCOMPARE(view.filter, filter);
     }
 };
 

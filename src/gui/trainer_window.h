@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gui/model_drill_tab.h"
 #include "gui/spoken_notice.h"
-#include "training/attempt.h"
-#include "training/model_drill.h"
-#include "training/model_step.h"
-#include "training/problem_order.h"
+#include "gui/trainer_list_pane.h"
+#include "gui/trainer_problem_pane.h"
 #include "training/problem_set.h"
 #include "training/results.h"
+#include "training/trainer_page.h"
 
 #include <QWidget>
 
@@ -38,11 +38,14 @@ class WalkRecord;
 // back or to go on. At the recommendation it shows the solution, the
 // standards to open and the score, which is kept between runs. Its second
 // tab, «Модель по примеру», drills the models of the catalogue's examples
-// (training::ModelDrill), read from the descriptions when first shown; its
-// third, «Какой это стандарт?», asks the standard of an example
-// (StandardQuizPage). The problems are listed in an order drawn from a seed
-// (without one, in the files' order) and filtered by level and class; the
-// filter is kept with the results.
+// (ModelDrillTab); its third, «Какой это стандарт?», asks the standard of an
+// example (StandardQuizPage). The problems are listed in an order drawn
+// from a seed (without one, in the files' order) and filtered by level and
+// class; the filter is kept with the results.
+//
+// What the first tab shows is training::TrainerPage's view, drawn by the
+// list pane and the problem pane; the window turns clicks, keys and the
+// main window's walk into calls on it.
 class TrainerWindow : public QWidget {
     Q_OBJECT
 
@@ -66,114 +69,67 @@ public:
     // shortcuts work here too.
     void addWindowActions(const QList<QAction *> &actions);
 
+    // What the problems' tab shows.
+    training::TrainerPageView view() const { return page_.view(); }
+
     // For tests: the parts of the window.
-    QListWidget *problemList() const { return list_; }
-    QTextBrowser *page() const { return page_; }
+    QListWidget *problemList() const { return listPane_->problemList(); }
+    QTextBrowser *page() const { return problemPane_->page(); }
     QLabel *notice() const { return notice_; }
-    QPushButton *stepBackButton() const { return stepBack_; }
-    QPushButton *goOnButton() const { return goOn_; }
-    QListWidget *standardList() const { return standards_; }
-    const training::Attempt *attempt() const { return attempt_ ? &*attempt_ : nullptr; }
-    QLineEdit *modelEdit() const { return modelEdit_; }
-    QPushButton *checkModelButton() const { return checkModel_; }
-    QPushButton *withoutModelButton() const { return withoutModel_; }
-    QPushButton *saveResultsButton() const { return saveResults_; }
+    QPushButton *stepBackButton() const { return problemPane_->stepBackButton(); }
+    QPushButton *goOnButton() const { return problemPane_->goOnButton(); }
+    QListWidget *standardList() const { return problemPane_->standardList(); }
+    const training::Attempt *attempt() const { return page_.attempt(); }
+    QLineEdit *modelEdit() const { return problemPane_->modelEdit(); }
+    QPushButton *checkModelButton() const { return problemPane_->checkModelButton(); }
+    QPushButton *withoutModelButton() const { return problemPane_->withoutModelButton(); }
+    QPushButton *saveResultsButton() const { return listPane_->saveResultsButton(); }
     QTabWidget *tabs() const { return tabs_; }
-    QListWidget *drillList() const { return drillList_; }
-    QTextBrowser *drillPage() const { return drillPage_; }
-    QLineEdit *drillBefore() const { return drillBefore_; }
-    QLineEdit *drillAfter() const { return drillAfter_; }
-    QPushButton *drillCheckButton() const { return drillCheck_; }
-    QPushButton *drillNextButton() const { return drillNext_; }
-    QComboBox *levelFilter() const { return levelBox_; }
-    QComboBox *classFilter() const { return classBox_; }
-    QPushButton *shuffleButton() const { return shuffle_; }
-    QLabel *countLabel() const { return count_; }
+    QListWidget *drillList() const { return drillTab_->list(); }
+    QTextBrowser *drillPage() const { return drillTab_->page(); }
+    QLineEdit *drillBefore() const { return drillTab_->before(); }
+    QLineEdit *drillAfter() const { return drillTab_->after(); }
+    QPushButton *drillCheckButton() const { return drillTab_->checkButton(); }
+    QPushButton *drillNextButton() const { return drillTab_->nextButton(); }
+    QComboBox *levelFilter() const { return listPane_->levelFilter(); }
+    QComboBox *classFilter() const { return listPane_->classFilter(); }
+    QPushButton *shuffleButton() const { return listPane_->shuffleButton(); }
+    QLabel *countLabel() const { return listPane_->countLabel(); }
     // The problem at a row of the list, an index into the problems; -1 for none.
-    int problemAt(int row) const { return row >= 0 && row < listed_.problems.size() ? listed_.problems[row] : -1; }
+    int problemAt(int row) const { return page_.problemAt(row); }
     StandardQuizPage *quizPage() const { return quizPage_; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QWidget *buildDrill();
-    // The walk of the problem started: after its model step, if it has one.
-    void beginWalk();
-    void checkModel();
-    void skipModel();
-    void modelStepMoved();
-    void follow();
-    void render();
-    // Sets the notice and shows it anew, so that a screen reader speaks it.
+    // Draws the page's view; a notice said anew is spoken.
+    void draw();
+    // Says a line of the drill, the quiz or a save in the notice.
     void announce(const QString &text);
-    void refreshResults();
-    // Lists what the filter leaves in the order, the problem shown before
-    // kept current where it is still listed.
-    void relist();
-    void filterChosen();
-    void reshuffle();
-    int numberOf(int problem) const;
-    void stepBackToMiss();
+    // The walk of the problem started begins: the main window back at the
+    // first question.
+    void beginWalk();
+    // After the model step moved: the walk begins, or the model is asked again.
+    void modelStepMoved(bool walkBegins);
+    void follow();
+    void stepBack();
     void goOnOwnWay();
     void forgetResults();
     // «Сохранить результаты…»: the results of every problem tried, with the
     // student's name, as a text file a teacher's class table reads.
     void saveResults();
     void openStandard(QListWidgetItem *item);
-    // The drill: its examples read when its tab is first shown.
-    void loadDrill();
-    void showExample(int example);
-    void checkExample();
-    void renderDrill();
-    void refreshDrillScores();
 
     const WalkRecord &record_;
-    training::ProblemSet problems_;
-    training::Results results_;
-    std::optional<training::ModelStep> modelStep_; // of the problem at attemptRow_
-    bool modelUnsaved_ = false;
-    std::optional<training::Attempt> attempt_;
-    int attemptRow_ = -1; // the problem of the attempt, an index into the problems
-    bool ownWay_ = false; // the student chose to go on from a miss
-    int answersAnnounced_ = -1; // how many answers the notice has spoken of
-
-    QList<int> order_; // every problem, in the order offered
-    training::ProblemFilter filter_;
-    training::ProblemListView listed_;
+    training::TrainerPage page_;
+    int told_ = 0; // the page's notices spoken
 
     QTabWidget *tabs_;
     QSplitter *splitter_;
-    QListWidget *list_;
-    QLabel *faults_;
-    QComboBox *levelBox_;
-    QComboBox *classBox_;
-    QPushButton *shuffle_;
-    QLabel *count_;
-    QPushButton *startButton_;
-    QPushButton *forget_;
-    QPushButton *saveResults_;
-    QTextBrowser *page_;
-    QWidget *modelRow_;
-    QLineEdit *modelEdit_;
-    QPushButton *checkModel_;
-    QPushButton *withoutModel_;
-    QPushButton *stepBack_;
-    QPushButton *goOn_;
-    QLabel *standardsLabel_;
-    QListWidget *standards_;
-
-    training::ModelDrill drill_;
-    bool drillLoaded_ = false;
-    QSplitter *drillSplitter_;
-    QListWidget *drillList_;
-    QTextBrowser *drillPage_;
-    QLineEdit *drillBefore_;
-    QLineEdit *drillAfter_;
-    QPushButton *drillCheck_;
-    QPushButton *drillNext_;
-
+    TrainerListPane *listPane_;
+    TrainerProblemPane *problemPane_;
+    ModelDrillTab *drillTab_;
     StandardQuizPage *quizPage_;
     SpokenNotice *notice_;
 };
