@@ -12,6 +12,18 @@ class QWidget;
 
 namespace orvanta {
 
+// A window that lays its parts out one above another when its client area
+// is narrower than `narrowBelow()`: the desk plans it by its least client
+// size in either form, whichever form it is in now.
+class NarrowingWindow {
+public:
+    virtual int narrowBelow() const = 0;
+    virtual QSize leastSize(bool narrow) = 0;
+
+protected:
+    ~NarrowingWindow() = default;
+};
+
 // The designed window and the windows beside it, sharing one screen: a
 // window beside it is placed each time it is shown (desk/desk_plan.h), the
 // designed window moved aside, never resized; F6 and Shift+F6 go from

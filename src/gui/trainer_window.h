@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gui/desk.h"
 #include "gui/spoken_notice.h"
 #include "training/attempt.h"
 #include "training/model_drill.h"
@@ -43,7 +44,7 @@ class WalkRecord;
 // (StandardQuizPage). The problems are listed in an order drawn from a seed
 // (without one, in the files' order) and filtered by level and class; the
 // filter is kept with the results.
-class TrainerWindow : public QWidget {
+class TrainerWindow : public QWidget, public NarrowingWindow {
     Q_OBJECT
 
 public:
@@ -92,6 +93,10 @@ public:
     // The problem at a row of the list, an index into the problems; -1 for none.
     int problemAt(int row) const { return row >= 0 && row < listed_.problems.size() ? listed_.problems[row] : -1; }
     StandardQuizPage *quizPage() const { return quizPage_; }
+
+    // Below this width the list goes above the page.
+    int narrowBelow() const override;
+    QSize leastSize(bool narrow) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
