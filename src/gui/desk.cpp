@@ -40,7 +40,7 @@ void Desk::add(QWidget &window, const QString &key)
 {
     entries_.removeIf([](const Entry &entry) { return entry.window.isNull(); });
     const QSize preferred = window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint();
-    entries_.append({&window, key, preferred, false});
+    entries_.append({&window, key, preferred, QSize(), false});
     window.addActions({next_, previous_});
     window.installEventFilter(this);
 }
@@ -77,7 +77,8 @@ void Desk::arrange(QWidget &opening)
             companion.narrow = desk::NarrowForm{narrowing->narrowBelow() + decoration.width(),
                                                 narrowing->leastSize(true) + decoration};
         } else {
-            companion.least = window->minimumSizeHint().expandedTo(window->minimumSize()) + decoration;
+            entry.least = entry.least.expandedTo(window->minimumSizeHint().expandedTo(window->minimumSize()));
+            companion.least = entry.least + decoration;
         }
         companion.preferred = entry.preferred + decoration;
         if (window != &opening || entry.shownBefore) {

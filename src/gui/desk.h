@@ -60,6 +60,9 @@ private:
         QPointer<QWidget> window;
         QString key;
         QSize preferred;
+        // The largest least size it has had: what it shows (a page with
+        // pictures, say) may need it again once it is placed.
+        QSize least;
         bool shownBefore = false;
     };
     void arrange(QWidget &opening);
