@@ -125,6 +125,7 @@ private Q_SLOTS:
         };
         const QStringList none;
         const QStringList allButWalk{QStringLiteral("reference"), QStringLiteral("trainer"), QStringLiteral("model")};
+        const QStringList allButReference{QStringLiteral("walk"), QStringLiteral("trainer"), QStringLiteral("model")};
         const QStringList three = Names.mid(0, 3);
         // Beside the designed window at 100 %, one window needs 341 pixels
         // and four need two columns (the model window's 618 pixels beside
@@ -147,10 +148,7 @@ private Q_SLOTS:
             {{1366, 768}, 150, {none, Names.mid(0, 2), three, Names}, 1},
             {{1440, 900}, 150, {none, none, three, Names}, 3},
             {{1600, 900}, 150, {none, none, three, Names}, 4},
-            {{1920, 1080},
-             150,
-             {none, none, none, {QStringLiteral("walk"), QStringLiteral("trainer"), QStringLiteral("model")}},
-             4},
+            {{1920, 1080}, 150, {none, none, none, allButReference}, 4},
             {{2560, 1440}, 150, {none, none, none, none}, 4},
         };
         for (const Screen &screen : screens) {
