@@ -34,6 +34,9 @@ namespace {
 // A window manager's frame: borders and a title bar.
 const QSize Frame(10, 31);
 const QSize MainFrame = QSize(632, 452) + Frame;
+// The windows of windows_ below, by name.
+const QStringList Names{QStringLiteral("walk"), QStringLiteral("reference"), QStringLiteral("trainer"),
+                        QStringLiteral("model")};
 // Debian's desktops keep a panel; Windows a taskbar.
 constexpr int Taskbar = 40;
 // The offscreen screen of the window tests below.
@@ -50,6 +53,21 @@ QString describe(const DeskPlan &plan, const QList<Companion> &companions)
     for (const Companion &one : companions)
         least << QStringLiteral("%1×%2").arg(one.least.width()).arg(one.least.height());
     return plan.toString() + QStringLiteral(" (least ") + least.join(QStringLiteral(", ")) + u')';
+}
+
+// The windows of a plan that cover or are covered by another, by name.
+QStringList overlapping(const DeskPlan &plan)
+{
+    QStringList names;
+    for (int i = 0; i < plan.companions.size(); ++i) {
+        for (int j = 0; j < plan.companions.size(); ++j) {
+            if (i != j && plan.companions[i].intersects(plan.companions[j])) {
+                names << Names[i];
+                break;
+            }
+        }
+    }
+    return names;
 }
 
 } // namespace
@@ -83,54 +101,128 @@ private Q_SLOTS:
             windows_ << Companion{window->minimumSizeHint().expandedTo(window->minimumSize()) + Frame,
                                   preferred + Frame, std::nullopt};
         }
+        // The trainer, narrow, puts its list above its page.
+        TrainerWindow &trainer = *companions.trainerWindow();
+        windows_[2].least = trainer.leastSize(false) + Frame;
+        windows_[2].narrow = desk::NarrowForm{trainer.narrowBelow() + Frame.width(), trainer.leastSize(true) + Frame};
+        QVERIFY(windows_[2].narrow->least.height() > windows_[2].least.height());
     }
 
     void besideTheDesignedWindow_data()
     {
         QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("percent"); // «Масштаб»
         QTest::addColumn<int>("open"); // the first of the windows, in the order above
-        QTest::addColumn<bool>("tiled"); // no window covers another
+        QTest::addColumn<QStringList>("overlapping"); // the windows that cover or are covered by another
         QTest::addColumn<bool>("beside"); // none covers the designed window
-        // Each window alone fits beside the designed one on every screen
-        // here, so none ever covers it. Four side by side need two columns
-        // (the model window's 618 pixels beside the reference's 420): from
-        // 1920 pixels up; on smaller screens they overlap each other in
-        // one column beside it.
-        const QList<QSize> screens{{1280, 1024}, {1366, 768}, {1440, 900}, {1600, 900}, {1920, 1080}, {2560, 1440}};
-        for (const QSize &screen : screens) {
-            for (int open : {1, 2, 4}) {
-                const bool beside = true;
-                const bool tiled = open < 4 || screen.width() >= 1920;
-                QTest::addRow("%dx%d, %d open", screen.width(), screen.height(), open)
-                    << screen << open << tiled << beside;
+        struct Screen {
+            QSize size;
+            int percent;
+            // For one to four windows open, those that overlap.
+            QList<QStringList> overlapping;
+            // Up to this many open, none covers the designed window.
+            int besideUpTo;
+        };
+        const QStringList none;
+        const QStringList allButWalk{QStringLiteral("reference"), QStringLiteral("trainer"), QStringLiteral("model")};
+        const QStringList allButReference{QStringLiteral("walk"), QStringLiteral("trainer"), QStringLiteral("model")};
+        const QStringList three = Names.mid(0, 3);
+        // Beside the designed window at 100 %, one window needs 341 pixels
+        // and four need two columns (the model window's 618 pixels beside
+        // the reference's 420): from 1920 pixels up. Below that the walk
+        // window goes under the designed window where its 330 pixels of
+        // height fit, and the other three overlap beside it; on 1366 × 768
+        // the room under it is 241 pixels high, too low for any of them.
+        // At 150 % the designed window is 968 pixels wide: on the smaller
+        // screens the reference or the model window cannot be beside it
+        // at its least width and the windows go over it; on 1920 × 1080
+        // the reference goes under it.
+        const QList<Screen> screens{
+            {{1280, 1024}, 100, {none, none, none, allButWalk}, 4},
+            {{1366, 768}, 100, {none, none, three, Names}, 4},
+            {{1440, 900}, 100, {none, none, none, allButWalk}, 4},
+            {{1600, 900}, 100, {none, none, none, allButWalk}, 4},
+            {{1920, 1080}, 100, {none, none, none, none}, 4},
+            {{2560, 1440}, 100, {none, none, none, none}, 4},
+            {{1280, 1024}, 150, {none, Names.mid(0, 2), three, Names}, 0},
+            {{1366, 768}, 150, {none, Names.mid(0, 2), three, Names}, 1},
+            {{1440, 900}, 150, {none, none, three, Names}, 3},
+            {{1600, 900}, 150, {none, none, three, Names}, 4},
+            {{1920, 1080}, 150, {none, none, none, allButReference}, 4},
+            {{2560, 1440}, 150, {none, none, none, none}, 4},
+        };
+        for (const Screen &screen : screens) {
+            for (int open = 1; open <= 4; ++open) {
+                QTest::addRow("%dx%d at %d %%, %d open", screen.size.width(), screen.size.height(), screen.percent,
+                              open)
+                    << screen.size << screen.percent << open << screen.overlapping[open - 1]
+                    << (open <= screen.besideUpTo);
             }
         }
     }
 
     // Wherever the least sizes fit, nothing covers the designed window,
     // which keeps its size at the top left; every window is on the screen
-    // at no less than its least size.
+    // at no less than its least size at the width it is given, and as few
+    // as the screen allows overlap.
     void besideTheDesignedWindow()
     {
         QFETCH(QSize, screen);
+        QFETCH(int, percent);
         QFETCH(int, open);
-        QFETCH(bool, tiled);
+        QFETCH(QStringList, overlapping);
         QFETCH(bool, beside);
         const QRect available(0, 0, screen.width(), screen.height() - Taskbar);
+        const QSize mainFrame = QSize(632 * percent / 100, 452 * percent / 100) + Frame;
         const QList<Companion> companions = windows_.mid(0, open);
-        const DeskPlan plan = planDesk(available, MainFrame, companions);
+        const DeskPlan plan = planDesk(available, mainFrame, companions);
         const QString seen = describe(plan, companions);
-        QCOMPARE(plan.main, QRect(available.topLeft(), MainFrame));
+        QCOMPARE(plan.main, QRect(available.topLeft(), mainFrame));
         QCOMPARE(plan.companions.size(), open);
         for (int i = 0; i < open; ++i) {
             const QRect place = plan.companions[i];
+            const QSize least = companions[i].leastAt(place.width());
             QVERIFY2(available.contains(place), qPrintable(seen));
             QVERIFY2(!beside || !place.intersects(plan.main), qPrintable(seen));
-            QVERIFY2(place.width() >= companions[i].least.width() && place.height() >= companions[i].least.height(),
-                     qPrintable(seen));
+            QVERIFY2(place.width() >= least.width() && place.height() >= least.height(), qPrintable(seen));
             QVERIFY2(place.width() <= companions[i].preferred.width(), qPrintable(seen));
         }
-        QVERIFY2(plan.crowded != tiled, qPrintable(seen));
+        QCOMPARE(::overlapping(plan), overlapping);
+        QVERIFY2(plan.crowded == (!overlapping.isEmpty() || !beside), qPrintable(seen));
+    }
+
+    void narrowForm_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<Companion>("companion");
+        QTest::addColumn<QRect>("expected");
+        // Side by side from 600 pixels, at least 200 high; narrower, one
+        // part above the other, at least 400 high.
+        const Companion twoForms{{500, 200}, {700, 300}, std::nullopt, desk::NarrowForm{600, {300, 400}}};
+        QTest::newRow("room for its preferred width: side by side")
+            << QRect(0, 0, 1400, 860) << twoForms << QRect(646, 0, 700, 300);
+        QTest::newRow("narrower: its parts one above the other")
+            << QRect(0, 0, 1200, 860) << twoForms << QRect(646, 0, 554, 400);
+        QTest::newRow("narrower than its least width side by side")
+            << QRect(0, 0, 1000, 860) << twoForms << QRect(646, 0, 354, 400);
+        Companion kept = twoForms;
+        kept.kept = QRect(700, 100, 550, 300);
+        QTest::newRow("a place kept too low for the narrow form: placed afresh")
+            << QRect(0, 0, 1300, 860) << kept << QRect(646, 0, 654, 300);
+        kept.kept = QRect(700, 100, 650, 250);
+        QTest::newRow("a place kept wide enough for side by side stays")
+            << QRect(0, 0, 1400, 860) << kept << *kept.kept;
+    }
+
+    // A window that lays its parts one above another when narrow is given
+    // the height that form needs at the width it gets.
+    void narrowForm()
+    {
+        QFETCH(QRect, available);
+        QFETCH(Companion, companion);
+        QFETCH(QRect, expected);
+        const DeskPlan plan = planDesk(available, MainFrame, {companion});
+        QCOMPARE(plan.companions, QList<QRect>{expected});
     }
 
     void keptPlaces_data()
@@ -208,6 +300,29 @@ private Q_SLOTS:
             = QStringLiteral("main %1, walk %2, trainer %3").arg(shown(main), shown(walk), shown(trainer));
         QVERIFY2(!walk.intersects(main) && !trainer.intersects(main) && !walk.intersects(trainer), qPrintable(seen));
         QVERIFY2(TestScreen.contains(walk) && TestScreen.contains(trainer), qPrintable(seen));
+    }
+
+    // The trainer narrower than its list and page side by side puts one
+    // above the other and needs more height: it is planned so, and its
+    // frame stays as placed once its layout has settled at that width.
+    void trainerStaysAsPlaced()
+    {
+        TForm12 form;
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.widget()));
+        Companions companions(form);
+        form.setScale(1.25);
+        companions.walkWindowAction()->trigger();
+        companions.referenceAction()->trigger();
+        companions.trainerAction()->trigger();
+        TrainerWindow *trainer = companions.trainerWindow();
+        const QRect placed = trainer->frameGeometry();
+        QVERIFY2(trainer->width() < trainer->narrowBelow(), qPrintable(shown(placed)));
+        QVERIFY(QTest::qWaitForWindowExposed(trainer));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(trainer->frameGeometry(), placed);
+        QVERIFY2(TestScreen.contains(placed), qPrintable(shown(placed)));
     }
 
     // F6 goes from the designed window through the windows beside it, in

@@ -63,7 +63,7 @@ std::optional<Tiling> tile(const QRect &area, const QList<Companion> &companions
         int least = 0;
         int preferred = 0;
         for (int i : column) {
-            least = std::max(least, companions[i].least.width());
+            least = std::max(least, companions[i].leastWidth());
             preferred = std::max(preferred, companions[i].preferred.width());
         }
         leastWidths << least;
@@ -79,11 +79,13 @@ std::optional<Tiling> tile(const QRect &area, const QList<Companion> &companions
     for (int column = 0; column < columns; ++column) {
         const QList<int> &in = members[column];
         const int height = area.height() - int(in.size() - 1) * DeskGap;
+        QList<int> memberWidths;
         QList<int> leastHeights;
         QList<int> preferredHeights;
         for (int i : in) {
-            leastHeights << companions[i].least.height();
-            preferredHeights << companions[i].preferred.height();
+            memberWidths << std::min((*widths)[column], companions[i].preferred.width());
+            leastHeights << companions[i].leastAt(memberWidths.last()).height();
+            preferredHeights << std::max(companions[i].preferred.height(), leastHeights.last());
         }
         std::optional<QList<int>> heights = share(height, leastHeights, preferredHeights);
         int step = -1; // tiled: each window below the one before
@@ -102,7 +104,7 @@ std::optional<Tiling> tile(const QRect &area, const QList<Companion> &companions
         int y = area.top();
         for (int k = 0; k < in.size(); ++k) {
             const Companion &one = companions[in[k]];
-            const int width = std::min((*widths)[column], one.preferred.width());
+            const int width = memberWidths[k];
             const int tall = (*heights)[k];
             tiling.rects[in[k]] = QRect(x, step < 0 ? y : area.top() + k * step, width, tall);
             tiling.score += double(width) * tall / (double(one.preferred.width()) * one.preferred.height());
@@ -113,10 +115,10 @@ std::optional<Tiling> tile(const QRect &area, const QList<Companion> &companions
     return tiling;
 }
 
-// The arrangement in columns nearest the preferred sizes; where none fits,
-// the one of the most columns whose least widths fit, overlapping within
-// its columns.
-std::optional<Tiling> bestTiling(const QRect &area, const QList<Companion> &companions)
+// The arrangement in columns nearest the preferred sizes; where none fits
+// and `squeeze` is set, the one of the most columns whose least widths
+// fit, overlapping within its columns.
+std::optional<Tiling> bestTiling(const QRect &area, const QList<Companion> &companions, bool squeeze = true)
 {
     std::optional<Tiling> best;
     for (int columns = 1; columns <= companions.size(); ++columns) {
@@ -124,7 +126,7 @@ std::optional<Tiling> bestTiling(const QRect &area, const QList<Companion> &comp
         if (tiling && (!best || tiling->score > best->score))
             best = tiling;
     }
-    if (best)
+    if (best || !squeeze)
         return best;
     for (int columns = int(companions.size()); columns >= 1; --columns) {
         if (std::optional<Tiling> tiling = tile(area, companions, columns, true))
@@ -133,20 +135,86 @@ std::optional<Tiling> bestTiling(const QRect &area, const QList<Companion> &comp
     return std::nullopt;
 }
 
-bool anyOverlap(const QRect &main, const QList<QRect> &rects)
+// How many of these windows cover or are covered by another.
+int overlapping(const QList<QRect> &rects)
 {
+    int count = 0;
     for (int i = 0; i < rects.size(); ++i) {
-        if (rects[i].intersects(main))
-            return true;
-        for (int j = i + 1; j < rects.size(); ++j) {
-            if (rects[i].intersects(rects[j]))
-                return true;
+        for (int j = 0; j < rects.size(); ++j) {
+            if (i != j && rects[i].intersects(rects[j])) {
+                ++count;
+                break;
+            }
         }
     }
-    return false;
+    return count;
+}
+
+// The tiling `beside` gave, bettered by moving some companions under the
+// designed window (see planDesk). Only those whose least sizes fit there
+// are tried, the first few of them: no screen has room under the designed
+// window for more than a couple.
+Tiling withRoomUnder(const QRect &beside, const QRect &under, const QList<Companion> &companions, Tiling best)
+{
+    QList<int> fitting;
+    for (int i = 0; i < companions.size() && fitting.size() < 8; ++i) {
+        const QSize least = companions[i].leastAt(std::min(under.width(), companions[i].preferred.width()));
+        if (companions[i].leastWidth() <= under.width() && least.height() <= under.height())
+            fitting << i;
+    }
+    int fewest = overlapping(best.rects);
+    for (quint32 choice = 1; choice < (1u << fitting.size()) && fewest > 0; ++choice) {
+        QList<int> below;
+        QList<int> aside;
+        for (int i = 0; i < companions.size(); ++i) {
+            const qsizetype at = fitting.indexOf(i);
+            (at >= 0 && (choice >> at & 1) ? below : aside) << i;
+        }
+        const auto part = [&](const QList<int> &chosen) {
+            QList<Companion> some;
+            for (int i : chosen)
+                some << companions[i];
+            return some;
+        };
+        const std::optional<Tiling> underTiling = bestTiling(under, part(below), false);
+        const std::optional<Tiling> asideTiling
+            = aside.isEmpty() ? std::optional<Tiling>(Tiling()) : bestTiling(beside, part(aside));
+        if (!underTiling || !asideTiling)
+            continue;
+        Tiling tiling;
+        tiling.rects.resize(companions.size());
+        tiling.score = underTiling->score + asideTiling->score;
+        for (int k = 0; k < below.size(); ++k)
+            tiling.rects[below[k]] = underTiling->rects[k];
+        for (int k = 0; k < aside.size(); ++k)
+            tiling.rects[aside[k]] = asideTiling->rects[k];
+        const int count = overlapping(tiling.rects);
+        if (count < fewest || (count == fewest && tiling.score > best.score)) {
+            fewest = count;
+            best = tiling;
+        }
+    }
+    return best;
+}
+
+bool anyOverlap(const QRect &main, const QList<QRect> &rects)
+{
+    for (const QRect &rect : rects) {
+        if (rect.intersects(main))
+            return true;
+    }
+    return overlapping(rects) > 0;
 }
 
 } // namespace
+
+QSize Companion::leastAt(int width) const { return narrow && width < narrow->below ? narrow->least : least; }
+
+int Companion::leastWidth() const
+{
+    return narrow && narrow->least.width() < narrow->below ? std::min(least.width(), narrow->least.width())
+                                                           : least.width();
+}
 
 QString DeskPlan::toString() const
 {
@@ -167,8 +235,12 @@ DeskPlan planDesk(const QRect &available, const QSize &mainFrame, const QList<Co
     QList<Companion> companions = given;
     for (Companion &one : companions)
         one.preferred = one.preferred.expandedTo(one.least);
-    const QRect rest(QPoint(plan.main.right() + 1 + DeskGap, available.top()), available.bottomRight());
-    std::optional<Tiling> tiling = bestTiling(rest, companions);
+    const QRect beside(QPoint(plan.main.right() + 1 + DeskGap, available.top()), available.bottomRight());
+    const QRect under(QPoint(available.left(), plan.main.bottom() + 1 + DeskGap),
+                      QPoint(std::min(plan.main.right(), available.right()), available.bottom()));
+    std::optional<Tiling> tiling = bestTiling(beside, companions);
+    if (tiling && under.isValid())
+        tiling = withRoomUnder(beside, under, companions, *tiling);
     if (!tiling) {
         // A screen narrower than the designed window and a companion: the
         // companions go over the designed window, from the screen's right
@@ -177,6 +249,8 @@ DeskPlan planDesk(const QRect &available, const QSize &mainFrame, const QList<Co
         for (Companion &one : narrowed) {
             one.least.setWidth(std::min(one.least.width(), available.width()));
             one.preferred.setWidth(std::min(one.preferred.width(), available.width()));
+            if (one.narrow)
+                one.narrow->least.setWidth(std::min(one.narrow->least.width(), available.width()));
         }
         tiling = bestTiling(available, narrowed);
         for (QRect &rect : tiling->rects)
@@ -192,7 +266,8 @@ DeskPlan planDesk(const QRect &available, const QSize &mainFrame, const QList<Co
     for (int i = 0; i < companions.size(); ++i) {
         const std::optional<QRect> &place = companions[i].kept;
         if (!place || !available.contains(*place) || place->intersects(plan.main)
-            || place->width() < companions[i].least.width() || place->height() < companions[i].least.height())
+            || place->width() < companions[i].leastWidth()
+            || place->height() < companions[i].leastAt(place->width()).height())
             continue;
         if (std::any_of(kept.cbegin(), kept.cend(), [&](const QRect &other) { return other.intersects(*place); }))
             continue;

@@ -40,7 +40,7 @@ void Desk::add(QWidget &window, const QString &key)
 {
     entries_.removeIf([](const Entry &entry) { return entry.window.isNull(); });
     const QSize preferred = window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint();
-    entries_.append({&window, key, preferred, false});
+    entries_.append({&window, key, preferred, QSize(), false});
     window.addActions({next_, previous_});
     window.installEventFilter(this);
 }
@@ -69,7 +69,17 @@ void Desk::arrange(QWidget &opening)
         if (!window || (window != &opening && !window->isVisible()))
             continue;
         desk::Companion companion;
-        companion.least = window->minimumSizeHint().expandedTo(window->minimumSize()) + decoration;
+        // The least size of a window whose layout changes with its width
+        // is taken for either width: read now, it would be the one of the
+        // form it is in, not of the one the planned width gives.
+        if (auto *narrowing = dynamic_cast<NarrowingWindow *>(window)) {
+            companion.least = narrowing->leastSize(false) + decoration;
+            companion.narrow = desk::NarrowForm{narrowing->narrowBelow() + decoration.width(),
+                                                narrowing->leastSize(true) + decoration};
+        } else {
+            entry.least = entry.least.expandedTo(window->minimumSizeHint().expandedTo(window->minimumSize()));
+            companion.least = entry.least + decoration;
+        }
         companion.preferred = entry.preferred + decoration;
         if (window != &opening || entry.shownBefore) {
             companion.kept = window->frameGeometry();

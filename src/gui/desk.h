@@ -12,6 +12,18 @@ class QWidget;
 
 namespace orvanta {
 
+// A window that lays its parts out one above another when its client area
+// is narrower than `narrowBelow()`: the desk plans it by its least client
+// size in either form, whichever form it is in now.
+class NarrowingWindow {
+public:
+    virtual int narrowBelow() const = 0;
+    virtual QSize leastSize(bool narrow) = 0;
+
+protected:
+    ~NarrowingWindow() = default;
+};
+
 // The designed window and the windows beside it, sharing one screen: a
 // window beside it is placed each time it is shown (desk/desk_plan.h), the
 // designed window moved aside, never resized; F6 and Shift+F6 go from
@@ -48,6 +60,9 @@ private:
         QPointer<QWidget> window;
         QString key;
         QSize preferred;
+        // The largest least size it has had: what it shows (a page with
+        // pictures, say) may need it again once it is placed.
+        QSize least;
         bool shownBefore = false;
     };
     void arrange(QWidget &opening);

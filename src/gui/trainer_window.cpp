@@ -142,6 +142,32 @@ void TrainerWindow::resizeEvent(QResizeEvent *event)
     }
 }
 
+int TrainerWindow::narrowBelow() const { return SideBySideWidth; }
+
+// The form it is not in is measured by taking it for a moment, the
+// splitters' sizes put back after.
+QSize TrainerWindow::leastSize(bool narrow)
+{
+    const Qt::Orientation form = narrow ? Qt::Vertical : Qt::Horizontal;
+    const Qt::Orientation now = splitter_->orientation();
+    if (now == form)
+        return minimumSizeHint();
+    const QList<QSplitter *> splitters{splitter_, drillTab_};
+    QList<QList<int>> sizes;
+    for (QSplitter *splitter : splitters) {
+        sizes << splitter->sizes();
+        splitter->setOrientation(form);
+    }
+    tabs_->updateGeometry();
+    const QSize least = minimumSizeHint();
+    for (int i = 0; i < splitters.size(); ++i) {
+        splitters[i]->setOrientation(now);
+        splitters[i]->setSizes(sizes[i]);
+    }
+    tabs_->updateGeometry();
+    return least;
+}
+
 void TrainerWindow::addWindowActions(const QList<QAction *> &actions) { addActions(actions); }
 
 void TrainerWindow::draw()

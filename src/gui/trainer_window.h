@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gui/desk.h"
 #include "gui/model_drill_tab.h"
 #include "gui/spoken_notice.h"
 #include "gui/trainer_list_pane.h"
@@ -46,7 +47,7 @@ class WalkRecord;
 // What the first tab shows is training::TrainerPage's view, drawn by the
 // list pane and the problem pane; the window turns clicks, keys and the
 // main window's walk into calls on it.
-class TrainerWindow : public QWidget {
+class TrainerWindow : public QWidget, public NarrowingWindow {
     Q_OBJECT
 
 public:
@@ -98,6 +99,10 @@ public:
     // The problem at a row of the list, an index into the problems; -1 for none.
     int problemAt(int row) const { return page_.problemAt(row); }
     StandardQuizPage *quizPage() const { return quizPage_; }
+
+    // Below this width the list goes above the page.
+    int narrowBelow() const override;
+    QSize leastSize(bool narrow) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -338,6 +338,51 @@ def companions_beside(binary, content, shots):
         desktop.close()
 
 
+def companions_under(binary, content, shots):
+    """On a screen of 1280 x 1024 the room beside the designed window is
+    one column: one of the three windows goes under the designed window
+    instead, and none covers another or the designed window."""
+    desktop = Desktop(1280, 1024)
+    try:
+        with temporary_directory() as config:
+            program = Program(desktop, binary, content, XDG_CONFIG_HOME=config)
+            try:
+                time.sleep(1.5)
+                desktop.run("xdotool", "windowactivate", "--sync", program.window)
+                opened = {}
+                for key, name, title in (("ctrl+t", "trainer", "^Тренажёр"), ("ctrl+h", "walk window", "^Ход решения"),
+                                         ("ctrl+f", "reference", "^Справочник стандартов")):
+                    desktop.run("xdotool", "key", key)
+                    opened[name] = wait_for(f"the {name}", lambda: desktop.find_windows(title))[0]
+                    wait_for(f"the {name} active", lambda: desktop.active_window() == opened[name])
+                time.sleep(1.0)
+                desktop.screenshot(os.path.join(shots, "15-three-windows-at-1280x1024.png"))
+                main = desktop.frame(int(program.window))
+                frames = {name: desktop.frame(int(window)) for name, window in opened.items()}
+                print("frames:", main, frames)
+                # A frame is planned as thick as the designed window's: the
+                # grip the window manager puts under a window that can be
+                # resized (a few pixels) is not known before it is shown.
+                grip = 8
+                check(all(frame[0] >= 0 and frame[1] >= 0 and frame[0] + frame[2] <= 1280
+                          and frame[1] + frame[3] <= 1024 + grip for frame in frames.values()),
+                      "each window is on the screen, but for the grip under it")
+                check(not [name for name, frame in frames.items() if overlaps(frame, main)],
+                      "none covers the designed window")
+                names = list(frames)
+                covering = [(a, b) for i, a in enumerate(names) for b in names[i + 1:] if overlaps(frames[a], frames[b])]
+                check(not covering, f"none covers another {covering}")
+                under = [name for name, frame in frames.items()
+                         if frame[1] >= main[1] + main[3] and frame[0] + frame[2] <= main[0] + main[2]]
+                check(len(under) == 1, f"one goes under the designed window {under}")
+                program.close_box()
+                check(program.exit_code() == 0, "the program ends with the windows around it open")
+            finally:
+                program.kill()
+    finally:
+        desktop.close()
+
+
 def main():
     binary, content, shots = sys.argv[1:4]
     binary = os.path.abspath(binary)
@@ -354,6 +399,7 @@ def main():
     finally:
         desktop.close()
     companions_beside(binary, content, shots)
+    companions_under(binary, content, shots)
     print("real window: all checks passed")
 
 
