@@ -1229,7 +1229,8 @@ private Q_SLOTS:
                              const QString &answer, const QString &note, QList<int> score, const QString &notice) {
             return QuizView{position, 2, text, verdict, picked, answer, note, score[0], score[1], score[2], notice};
         };
-        const QString asked1 = QStringLiteral("Пример 1 из 2. Какой это стандарт? Выберите его и нажмите Enter.");
+        const QString asked1
+            = QStringLiteral("Пример 1 из 2. Какой это стандарт? Выберите его и нажмите Enter.\n") + pipe;
         QTest::newRow("shown, not answered")
             << 0 << QStringList{} << view(0, pipe, QuizVerdict::Open, {}, {}, {}, {0, 0, 0}, asked1);
         QTest::newRow("a right pick")
@@ -1426,7 +1427,8 @@ private Q_SLOTS:
         QVERIFY(quiz->choiceEdit()->hasFocus());
         QCOMPARE(quiz->standardList()->count(), 84);
         QCOMPARE(trainer.notice()->text(),
-                 QStringLiteral("Пример 1 из 1. Какой это стандарт? Выберите его и нажмите Enter."));
+                 QStringLiteral("Пример 1 из 1. Какой это стандарт? Выберите его и нажмите Enter.\n")
+                     + quiz->quiz().view().text);
         const QString page = quiz->page()->toPlainText();
         QVERIFY2(page.contains(QStringLiteral("Зажим деталей в тисках.")) && !page.contains(QStringLiteral("Пример 1."))
                      && !page.contains(QStringLiteral("накладки")),

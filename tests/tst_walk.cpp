@@ -21,6 +21,7 @@
 #include "toolkit/application.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -444,6 +445,24 @@ void WalkTest::menuEntries()
                           QStringLiteral("Справочник стандартов\tCtrl+F"), QStringLiteral("Справка к вопросу\tF1"),
                           QStringLiteral("Тренажёр\tCtrl+T"), QStringLiteral("Модель задачи\tCtrl+M"),
                           QStringLiteral("Материалы курса\t"), QStringLiteral("\t"), QStringLiteral("Масштаб\t")}));
+    // A screen reader reads a menu's entries through it; a menu opened again
+    // must be read as the one shown, not as the one closed before it.
+    const auto readOut = [](QMenu *shown) {
+        QStringList names;
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(shown);
+        for (int i = 0; i < read->childCount(); ++i) {
+            QAccessibleInterface *entry = read->child(i);
+            names << (entry->isValid() && entry->parent() == read ? entry->text(QAccessible::Name)
+                                                                  : QStringLiteral("(gone)"));
+        }
+        return names;
+    };
+    const QStringList firstTime = readOut(menu);
+    QVERIFY2(firstTime.contains(QStringLiteral("Масштаб")) && !firstTime.contains(QStringLiteral("(gone)")),
+             qPrintable(firstTime.join(u", ")));
+    delete menu;
+    menu = s.companions.menuFor(s.form.Button2.widget());
+    QCOMPARE(readOut(menu), firstTime);
     delete menu;
     QCOMPARE(s.form.StatusBar1.SimpleText(),
              QStringLiteral("Вопрос 1 · Правая кнопка мыши или Shift+F10 — ход решения, шаг назад…"));

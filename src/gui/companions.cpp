@@ -21,6 +21,7 @@
 #include "reference/reference_pack.h"
 #include "training/handed_walk.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -49,6 +50,19 @@ QAction *newAction(QObject *parent, const QString &text, const QKeySequence &sho
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
     return action;
+}
+
+// Qt makes the accessible entry of an action once, for the first menu that
+// shows it, and keeps it while the action lives. The menu here is made anew
+// each time it opens, so that entry would name a menu closed and gone, and a
+// screen reader would hear nothing of the entries from the second opening
+// on. Forgotten, each entry is made again for the menu now shown.
+void forgetAccessibleEntries(const QMenu &menu)
+{
+    for (QAction *action : menu.actions()) {
+        if (QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(action))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(entry));
+    }
 }
 
 } // namespace
@@ -472,6 +486,7 @@ QMenu *Companions::menuFor(QWidget *under)
     menu->addAction(courseBooksAction());
     menu->addSeparator();
     menu->addMenu(scale_->menu());
+    forgetAccessibleEntries(*menu);
     return menu;
 }
 

@@ -119,9 +119,12 @@ void StandardQuiz::show(int position)
     if (position >= 0 && position < size()) {
         shown.position = position;
         shown.text = quizText(examples_[order_[position]].text);
-        shown.notice = QStringLiteral("Пример %1 из %2. Какой это стандарт? Выберите его и нажмите Enter.")
+        // The example itself too: a screen reader speaks the notice, and a
+        // student who does not see the page hears what to name.
+        shown.notice = QStringLiteral("Пример %1 из %2. Какой это стандарт? Выберите его и нажмите Enter.\n%3")
                            .arg(position + 1)
-                           .arg(size());
+                           .arg(size())
+                           .arg(shown.text);
     }
     view_ = shown;
 }

@@ -6,9 +6,11 @@ import shutil
 import subprocess
 import sys
 import time
+import urllib.parse
 
 from orca_session import SpeakingDesktop
-from desktop import Program
+import pyatspi
+from desktop import Program, wait_for
 
 FIRST_QUESTION = "Относится ли задача к задачам на измерение?"
 FOUR_LINE_QUESTION = (
@@ -18,6 +20,14 @@ FOUR_LINE_QUESTION = (
 QUESTION_6 = "Проверьте полноту веполя. Веполь полный - \"Да\". Веполь неполный - \"Нет\"."
 RECOMMENDATION = "Применить стандарты 1.1.1.+1.1.6. или гр.4.2."
 MISSING = "STANDART/1_1_2.txt"
+# A course book left out of the content, and the one opened.
+# The designed window's accessible name.
+MAIN_WINDOW = "Орванта. Стандарты"
+# How Orca says the step of «Масштаб» checked; of the others it says only
+# their names.
+CHECKED = "отмечено"
+MISSING_BOOK = ("Пособие преподавателя", "KURS/posobie-prepodavatelya.pdf")
+OPENED_BOOK = ("Карточки стандартов", "KURS/kartochki-standartov.pdf")
 # Keys in the main window during the trainer's first problem; the focus is
 # where the step before left it.
 KETTLE_RIGHT_ANSWER = ("space",)
@@ -56,22 +66,46 @@ def check(condition, message):
     print("ok:", message)
 
 
-def content_without(content, scratch, missing):
+def content_without(content, scratch, *missing):
     copy = os.path.join(scratch, "content")
     shutil.rmtree(copy, ignore_errors=True)
     shutil.copytree(content, copy)
-    os.remove(os.path.join(copy, missing))
+    for name in missing:
+        os.remove(os.path.join(copy, name))
     return copy
 
 
-def start(speaking, binary, content):
+def system_viewer(scratch):
+    """A stand-in for xdg-open, first on the program's PATH: it only notes
+    what it was asked to open, so no real viewer starts."""
+    folder = os.path.join(scratch, "bin")
+    os.makedirs(folder, exist_ok=True)
+    asked = os.path.join(scratch, "opened.txt")
+    if os.path.exists(asked):
+        os.remove(asked)
+    script = os.path.join(folder, "xdg-open")
+    with open(script, "w", encoding="utf-8") as viewer:
+        viewer.write('#!/bin/sh\nprintf \'%%s\\n\' "$@" >>"%s"\n' % asked)
+    os.chmod(script, 0o755)
+    return folder + os.pathsep + os.environ["PATH"], asked
+
+
+def opened(asked):
+    """The files the stand-in viewer was asked to open, as paths."""
+    if not os.path.exists(asked):
+        return []
+    with open(asked, encoding="utf-8") as lines:
+        return [urllib.parse.unquote(urllib.parse.urlparse(line.strip()).path) for line in lines if line.strip()]
+
+
+def start(speaking, binary, content, **environment):
     """The program, once Orca has heard it start. Now and then Qt's bridge
     sends nothing at all from a program started under a fresh Orca; a
     second start is heard."""
     for attempt in range(3):
         speaking.mark()
         # The trainer's problems in the files' order: the kettle first.
-        program = Program(speaking.desktop, binary, content, ORVANTA_TRAINER_ORDER="files")
+        program = Program(speaking.desktop, binary, content, ORVANTA_TRAINER_ORDER="files", **environment)
         # As a desktop does with a program just started.
         for _ in range(10):
             if subprocess.run(["xdotool", "windowactivate", program.window], env=speaking.desktop.env,
@@ -148,8 +182,79 @@ def results_by_arrows(you):
     you.hears("closing the reference returns to the main window", "alt+F4", then=["Нет"])
 
 
-def walk(speaking, binary, content):
-    program, said = start(speaking, binary, content)
+def frame_size(program):
+    """The designed window's size as the accessibility bus gives it."""
+    for window in program.accessible():
+        if window is not None and window.getRoleName() == "frame" and window.name == MAIN_WINDOW:
+            extents = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            return extents.width, extents.height
+    raise AssertionError("the designed window is not on the accessibility bus")
+
+
+def scale(you):
+    """«Масштаб» from the context menu: its steps heard with the one checked,
+    125 % chosen by keyboard, and Ctrl+0 back to the designed size."""
+    designed = frame_size(you.program)
+    you.hears("Shift+F10 opens the menu", "shift+F10", then=["Ход решения"])
+    you.hears("Up from the first entry: «Масштаб», the last one", "Up", then=["Масштаб"])
+    said = you.hears("Right opens it on 100 %, checked", "Right", then=["100 %"])
+    check(any("100 %" in line and CHECKED in line for line in said), "100 % is said to be checked")
+    said = you.hears("Down: 125 %, not checked", "Down", then=["125 %"])
+    check(not any(CHECKED in line for line in said), "125 % is not said to be checked")
+    you.hears("Down: 150 % and 200 %", "Down", "Down", then=["150 %", "200 %"])
+    you.hears("Up, Up and Enter chooses 125 %, back on «Сброс»", "Up", "Up", "Return", then=["Сброс"])
+    larger = wait_for("the window drawn at 125 %", lambda: frame_size(you.program) != designed and frame_size(
+        you.program))
+    check(abs(larger[0] - designed[0] * 1.25) <= 2 and abs(larger[1] - designed[1] * 1.25) <= 2,
+          "at 125 %% the window is %s, was %s" % (larger, designed))
+    said = you.hears("the menu again: 125 % is the step checked", "shift+F10", "Up", "Right", "Down",
+                     then=["125 %"])
+    check(any("125 %" in line and CHECKED in line for line in said), "125 % is said to be checked now")
+    you.keys("Escape", "Escape")
+    you.keys("ctrl+0")
+    wait_for("the designed size again", lambda: frame_size(you.program) == designed)
+    check(True, "Ctrl+0: the window is %s again" % (designed,))
+
+
+def course_books(you, content, asked):
+    """«Материалы курса»: the books' names heard; a book missing is named in
+    a message read out, and a book there is handed to the system's viewer."""
+    you.hears("Shift+F10, Up twice: «Материалы курса»", "shift+F10", "Up", "Up", then=["Материалы курса"])
+    you.hears("Right: the first book", "Right", then=["Рабочая тетрадь (PDF)"])
+    you.hears("Down: the teacher's guide", "Down", then=[MISSING_BOOK[0] + " (PDF)"])
+    you.hears("Down: the cards", "Down", then=[OPENED_BOOK[0] + " (PDF)"])
+    you.hears("the guide, left out of this content, is named in a message", "Up", "Return",
+              then=["Не найден файл «%s»" % MISSING_BOOK[0], "OK"])
+    you.hears("OK closes the message, back on «Сброс»", "Return", then=["Сброс"])
+    check(opened(asked) == [], "nothing is opened for a book that is not there")
+    you.keys("shift+F10", "Up", "Up", "Right", "Down", "Down", "Return")
+    wanted = os.path.realpath(os.path.join(content, OPENED_BOOK[1]))
+    found = wait_for("the viewer asked to open " + wanted, lambda: opened(asked))
+    check([os.path.realpath(path) for path in found] == [wanted], "the cards are opened by the system: %r" % found)
+
+
+def quiz(you):
+    """The trainer's tab «Какой это стандарт?»: the example heard, a number
+    typed and Enter, and the verdict heard."""
+    you.hears("Ctrl+T: the trainer again", "ctrl+t", then=["Тренажёр"], timeout=20.0)
+    said = you.hears("Ctrl+Tab twice: the quiz and its example", "ctrl+Tab", "ctrl+Tab", then=["Пример 1 из"],
+                     timeout=20.0)
+    example = you.program.text_named("Пример")
+    # The example's own words: the page's text after its heading.
+    words = " ".join(example.split("Какой это стандарт?", 1)[1].split())[:40]
+    check(any(words in line for line in said), "the example is read out: %r" % words)
+    # The list below the field follows what is typed; its choice is said.
+    you.hears("a number typed: the standard it names", "1", "period", "1", "period", "1",
+              then=["1.1.1. Синтез веполя"])
+    check(you.program.text_named("Стандарт") == "1.1.1", "the number is typed into the field «Стандарт»")
+    # In the files' order the first example is one of 1.1.1.
+    you.hears("Enter answers, and the verdict is said", "Return",
+              then=["Верно: 1.1.1. Синтез веполя. Счет: верно 1 из 1."])
+
+
+def walk(speaking, binary, content, scratch):
+    path, asked = system_viewer(scratch)
+    program, said = start(speaking, binary, content, PATH=path)
     try:
         you = Listener(speaking, program)
         check(any("Да" in line and "кнопка" in line for line in said), "start: «Да» has the focus: " + " | ".join(said))
@@ -195,6 +300,8 @@ def walk(speaking, binary, content):
         results_by_arrows(you)
         time.sleep(1.0)
         you.hears("Reset from the main window", "Tab", "space", then=["Сброс", FIRST_QUESTION])
+        scale(you)
+        course_books(you, content, asked)
 
         for answer in ("shift+Tab", "shift+Tab", "space", "Tab", "space", "space", "shift+Tab", "space", "space"):
             you.keys(answer)
@@ -236,6 +343,9 @@ def walk(speaking, binary, content):
         time.sleep(1.0)
         you.hears("the model in words when the line is reached again", "Tab", "shift+Tab",
                   then=["Было: текст", "В2 действует на В1", "В2 вредно действует на В1"])
+        you.hears("closing the model window returns to the main window", "alt+F4", then=[MAIN_WINDOW])
+        time.sleep(1.0)
+        quiz(you)
     finally:
         program.kill()
 
@@ -245,7 +355,7 @@ def main():
     os.makedirs(scratch, exist_ok=True)
     speaking = SpeakingDesktop(scratch)
     try:
-        walk(speaking, os.path.abspath(binary), content_without(content, scratch, MISSING))
+        walk(speaking, os.path.abspath(binary), content_without(content, scratch, MISSING, MISSING_BOOK[1]), scratch)
     finally:
         speaking.close()
     print("screen reader: all checks passed")

@@ -464,6 +464,99 @@ def side_by_side(window, shots):
     time.sleep(1.0)
 
 
+def window_picture(desktop, window, path):
+    """What the screen shows of a window, by its X id."""
+    info = desktop.run("xwininfo", "-id", str(window))
+    values = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+    box = (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]), int(values["Width"]),
+           int(values["Height"]))
+    return desktop.grab(path, box)
+
+
+def scaled(window, shots):
+    """«Масштаб» on the Windows program: Ctrl+= twice draws the designed
+    window at 150 %, the trainer beside it moved out of its way; Ctrl+0
+    draws it as designed again."""
+    desktop = window.desktop
+    larger = (CLIENT[0] * 3 // 2, CLIENT[1] * 3 // 2)
+    window.keys("ctrl+equal", "ctrl+equal")
+    wait_for(f"the client area {larger}", lambda: window.client_size() == larger, timeout=15)
+    time.sleep(1.5)
+    desktop.screenshot(os.path.join(shots, "windows-scale-150.png"))
+    check(window.client_size() == larger, f"Ctrl+= twice: the client area is {larger[0]} x {larger[1]}")
+    main = desktop.frame(int(window.window))
+    trainers = [desktop.frame(int(found)) for found in desktop.find_windows("^Тренажёр")]
+    check(len(trainers) == 1, "the trainer is still open beside the designed window")
+    check(trainers[0] is not None and not overlaps(trainers[0], main),
+          f"at 150 % the trainer at {trainers[0]} does not cover the designed window at {main}")
+    window.keys("ctrl+0")
+    wait_for(f"the client area {CLIENT}", lambda: window.client_size() == CLIENT, timeout=15)
+    check(True, f"Ctrl+0: the client area is {CLIENT[0]} x {CLIENT[1]} again")
+
+
+def shown_windows(desktop):
+    """The windows on the screen, menus too: a menu is a window of the
+    screen's own, which no window manager lists and which has no name."""
+    shown = set()
+    for window in re.findall(r"^\s+(0x[0-9a-fA-F]+) ", desktop.run("xwininfo", "-root", "-children"), re.MULTILINE):
+        info = subprocess.run(["xwininfo", "-id", window], env=desktop.env, capture_output=True, text=True).stdout
+        if "Map State: IsViewable" in info:
+            shown.add(window)
+    return shown
+
+
+def course_books(window, shots, folder):
+    """«Материалы курса»: the books are installed in the content folder, and
+    the context menu's submenu lists them, three entries."""
+    for book in ("rabochaya-tetrad.pdf", "posobie-prepodavatelya.pdf", "kartochki-standartov.pdf"):
+        check(os.path.getsize(os.path.join(folder, "KURS", book)) > 10000, "installed: KURS/" + book)
+    desktop = window.desktop
+    before = shown_windows(desktop)
+    window.keys("shift+F10")
+    menus = wait_for("the context menu", lambda: shown_windows(desktop) - before)
+    menu = window_picture(desktop, sorted(menus)[-1], os.path.join(shots, "windows-context-menu.png"))
+    shown = shown_windows(desktop)
+    # The last entry is «Масштаб»; «Материалы курса» is the one above it.
+    window.desktop.run("xdotool", "key", "Up", "Up", "Right")
+    books = wait_for("the course books' submenu", lambda: shown_windows(desktop) - shown)
+    time.sleep(1.0)
+    desktop.screenshot(os.path.join(shots, "windows-course-books.png"))
+    submenu = window_picture(desktop, sorted(books)[-1], os.path.join(shots, "windows-course-books-menu.png"))
+    background = submenu.at(2, submenu.height // 2)
+    # Three entries against the menu's twelve and a separator; «Масштаб»
+    # has six.
+    check(3 * submenu.height < menu.height and submenu.ink((0, 0, submenu.width, submenu.height), background) > 0.01,
+          f"the submenu of the books, {submenu.width} x {submenu.height}, holds three entries "
+          f"(the menu is {menu.width} x {menu.height})")
+    desktop.run("xdotool", "key", "Escape", "Escape")
+    time.sleep(1.0)
+
+
+def quiz(window, shots):
+    """One answer in the trainer's tab «Какой это стандарт?»: the tab by
+    keyboard, a number typed, Enter, and the verdict shown on the page."""
+    desktop = window.desktop
+    trainer = desktop.find_windows("^Тренажёр")[-1]
+    desktop.run("xdotool", "windowactivate", "--sync", trainer)
+    for key in ("ctrl+Tab", "ctrl+Tab"):
+        desktop.run("xdotool", "key", "--clearmodifiers", key)
+        time.sleep(1.0)
+    time.sleep(1.0)
+    asked = window_picture(desktop, trainer, os.path.join(shots, "windows-quiz-asked.png"))
+    for key in ("1", "period", "1", "period", "1"):
+        desktop.run("xdotool", "key", "--clearmodifiers", key)
+        time.sleep(0.3)
+    time.sleep(1.0)
+    typed = window_picture(desktop, trainer, os.path.join(shots, "windows-quiz-typed.png"))
+    desktop.run("xdotool", "key", "Return")
+    time.sleep(1.5)
+    answered = window_picture(desktop, trainer, os.path.join(shots, "windows-quiz-answered.png"))
+    whole = (0, 0, asked.width, asked.height)
+    check(typed.changed(asked, whole) > 0.01, "the number typed narrows the list of standards")
+    # The example's page gets the verdict and the score below the example.
+    check(answered.changed(typed, whole) > 0.01, "Enter answers: the verdict is shown")
+
+
 def install(desktop, env, installer, prefix):
     started = time.monotonic()
     subprocess.run(["wine", installer, "/S"], env=env, check=True, timeout=300)
@@ -535,6 +628,9 @@ def main():
             trainer(windows, shots, prefix)
             model_window(windows, shots)
             side_by_side(windows, shots)
+            scaled(windows, shots)
+            course_books(windows, shots, folder)
+            quiz(windows, shots)
             windows.click(*EXIT)
             check(windows.exit_code() == 0, "Windows: Exit ends the program with code 0")
         finally:
