@@ -80,7 +80,8 @@ bool isEnlarged(QStyle::PrimitiveElement element)
     }
 }
 
-template <typename Option> std::unique_ptr<QStyleOption> copied(const QStyleOption *option)
+template<typename Option>
+std::unique_ptr<QStyleOption> copied(const QStyleOption *option)
 {
     const auto *typed = qstyleoption_cast<const Option *>(option);
     return typed ? std::make_unique<Option>(*typed) : nullptr;
@@ -140,7 +141,8 @@ QSize ScaledStyle::sizeFromContents(ContentsType type, const QStyleOption *optio
 // pixels the factor denser, as for a dense screen: its lines as many
 // pixels thick, its own cached pictures as dense; then the pixels are laid
 // on the part's rectangle.
-template <typename Draw> void ScaledStyle::drawEnlarged(const QStyleOption *option, QPainter *painter, Draw draw) const
+template<typename Draw>
+void ScaledStyle::drawEnlarged(const QStyleOption *option, QPainter *painter, Draw draw) const
 {
     std::unique_ptr<QStyleOption> small = copyOf(option);
     const QRect rect = option->rect;
@@ -174,8 +176,9 @@ void ScaledStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    drawEnlarged(option, painter,
-                 [&](const QStyleOption *small, QPainter *on) { QProxyStyle::drawPrimitive(element, small, on, widget); });
+    drawEnlarged(option, painter, [&](const QStyleOption *small, QPainter *on) {
+        QProxyStyle::drawPrimitive(element, small, on, widget);
+    });
 }
 
 void ScaledStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
@@ -185,8 +188,9 @@ void ScaledStyle::drawControl(ControlElement element, const QStyleOption *option
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
-    drawEnlarged(option, painter,
-                 [&](const QStyleOption *small, QPainter *on) { QProxyStyle::drawControl(element, small, on, widget); });
+    drawEnlarged(option, painter, [&](const QStyleOption *small, QPainter *on) {
+        QProxyStyle::drawControl(element, small, on, widget);
+    });
 }
 
 void ScaledStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,

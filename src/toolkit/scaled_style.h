@@ -32,7 +32,8 @@ private:
     // Whether the style is drawing a part at 1x for the enlarged painter:
     // then its metrics are the 1x ones too.
     bool atOne() const { return factor_ == 1.0 || drawingAtOne_ > 0; }
-    template <typename Draw> void drawEnlarged(const QStyleOption *option, QPainter *painter, Draw draw) const;
+    template<typename Draw>
+    void drawEnlarged(const QStyleOption *option, QPainter *painter, Draw draw) const;
 
     qreal factor_;
     mutable int drawingAtOne_ = 0;
