@@ -21,6 +21,7 @@
 #include "readers/code_page_1251.h"
 #include "toolkit/application.h"
 #include "training/handed_walk.h"
+#include "window_session.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -43,36 +44,7 @@ namespace {
 
 QList<bool> parse(const QString &text) { return answersFromWords(text).value(); }
 
-// The window with its menu in a complete content folder, answered through
-// its buttons.
-struct Session {
-    fixtures::ContentFolder folder;
-    TForm12 form;
-    Companions companions{form};
-    QStringList reports;
-
-    Session()
-    {
-        folder.fillComplete();
-        tk::Application().setReportHook([this](const QString &text) { reports.append(text); });
-    }
-    ~Session() { tk::Application().setReportHook({}); }
-
-    void answer(const QList<bool> &answers)
-    {
-        for (bool yes : answers)
-            (yes ? form.Button1 : form.Button2).Click();
-        form.ComboBox1.CloseUp();
-    }
-    void choose(const QString &number)
-    {
-        for (int row = 0; row < catalogueEntries().size(); ++row) {
-            if (entryNumber(catalogueEntries()[row]) == number)
-                form.ComboBox1.Choose(row);
-        }
-        QCoreApplication::processEvents();
-    }
-};
+using Session = fixtures::WindowSession;
 
 const QDateTime When(QDate(2026, 12, 17), QTime(12, 31));
 

@@ -12,6 +12,7 @@
 #include "gui/saving.h"
 #include "gui/translations.h"
 #include "toolkit/application.h"
+#include "window_session.h"
 
 #include <QAction>
 #include <QDir>
@@ -30,19 +31,8 @@ namespace {
 
 // The designed window with its menu in a complete content folder, one
 // question answered, so that there is a walk to save.
-struct Walk {
-    fixtures::ContentFolder folder;
-    TForm12 form;
-    Companions companions{form};
-    QStringList reports;
-
-    Walk()
-    {
-        folder.fillComplete();
-        tk::Application().setReportHook([this](const QString &text) { reports.append(text); });
-        form.Button2.Click();
-    }
-    ~Walk() { tk::Application().setReportHook({}); }
+struct Walk : fixtures::WindowSession {
+    Walk() { answer(false); }
 
     void save() const { companions.saveAction()->trigger(); }
     QString status() const { return form.StatusBar1.SimpleText(); }

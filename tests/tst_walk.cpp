@@ -19,6 +19,7 @@
 #include "questionnaire/recommendations.h"
 #include "reference/reference_pack.h"
 #include "toolkit/application.h"
+#include "window_session.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -46,33 +47,8 @@ namespace {
 
 QList<bool> parse(const QString &text) { return answersFromWords(text).value(); }
 
-// The window with the menu beside it, in a complete content folder, used
-// as a user uses it: through its buttons.
-struct Session {
-    fixtures::ContentFolder folder;
-    TForm12 form;
-    Companions companions{form};
-    QStringList reports;
-
-    Session()
-    {
-        folder.fillComplete();
-        tk::Application().setReportHook([this](const QString &text) { reports.append(text); });
-    }
-    ~Session() { tk::Application().setReportHook({}); }
-
-    void answer(bool yes) { (yes ? form.Button1 : form.Button2).Click(); }
-    void answer(const QList<bool> &answers)
-    {
-        for (bool yes : answers)
-            answer(yes);
-    }
-    void choose(int row)
-    {
-        form.ComboBox1.CloseUp();
-        form.ComboBox1.Choose(row);
-        QCoreApplication::processEvents(); // the choice is handled once the list has closed
-    }
+// The window with the menu beside it, and what the tests here ask of it.
+struct Session : fixtures::WindowSession {
     // What a fresh window shows after «Сброс» and these answers.
     static WindowView freshAfter(const QList<bool> &answers, int *flags = nullptr)
     {
