@@ -37,6 +37,19 @@ const QSize MainFrame = QSize(632, 452) + Frame;
 // The windows of windows_ below, by name.
 const QStringList Names{QStringLiteral("walk"), QStringLiteral("reference"), QStringLiteral("trainer"),
                         QStringLiteral("model")};
+// The windows beside the designed one as their layouts measure with the
+// Linux desktop's fonts: walk window, reference, trainer (below 730 pixels
+// its list goes above its page), model window; frames included. Another
+// platform's fonts make them differ by a few pixels, which is enough to
+// change which windows overlap where a screen is only just too small, so
+// the table of overlaps below is planned with these; windowsAsBuilt()
+// plans with the windows as they measure here.
+const QList<Companion> Windows{
+    {QSize(341, 330), QSize(570, 671), std::nullopt},
+    {QSize(420, 324), QSize(1070, 751), std::nullopt},
+    {QSize(567, 332), QSize(850, 591), std::nullopt, desk::NarrowForm{730, QSize(315, 422)}},
+    {QSize(618, 507), QSize(770, 671), std::nullopt},
+};
 // Debian's desktops keep a panel; Windows a taskbar.
 constexpr int Taskbar = 40;
 // The offscreen screen of the window tests below.
@@ -106,6 +119,11 @@ private Q_SLOTS:
         windows_[2].least = trainer.leastSize(false) + Frame;
         windows_[2].narrow = desk::NarrowForm{trainer.narrowBelow() + Frame.width(), trainer.leastSize(true) + Frame};
         QVERIFY(windows_[2].narrow->least.height() > windows_[2].least.height());
+#ifdef Q_OS_LINUX
+        // The figures the table of overlaps is planned with are this
+        // program's own: a layout that changes them changes them there too.
+        QCOMPARE(windows_, Windows);
+#endif
     }
 
     void besideTheDesignedWindow_data()
@@ -174,7 +192,7 @@ private Q_SLOTS:
         QFETCH(bool, beside);
         const QRect available(0, 0, screen.width(), screen.height() - Taskbar);
         const QSize mainFrame = QSize(632 * percent / 100, 452 * percent / 100) + Frame;
-        const QList<Companion> companions = windows_.mid(0, open);
+        const QList<Companion> companions = Windows.mid(0, open);
         const DeskPlan plan = planDesk(available, mainFrame, companions);
         const QString seen = describe(plan, companions);
         QCOMPARE(plan.main, QRect(available.topLeft(), mainFrame));
@@ -189,6 +207,30 @@ private Q_SLOTS:
         }
         QCOMPARE(::overlapping(plan), overlapping);
         QVERIFY2(plan.crowded == (!overlapping.isEmpty() || !beside), qPrintable(seen));
+    }
+
+    // The windows as built here: on every screen at 100 % none covers the
+    // designed window, and each is on the screen at no less than its least
+    // size at the width it is given.
+    void windowsAsBuilt()
+    {
+        for (const QSize screen : {QSize(1280, 1024), QSize(1366, 768), QSize(1440, 900), QSize(1600, 900),
+                                   QSize(1920, 1080), QSize(2560, 1440)}) {
+            const QRect available(0, 0, screen.width(), screen.height() - Taskbar);
+            for (int open = 1; open <= windows_.size(); ++open) {
+                const QList<Companion> companions = windows_.mid(0, open);
+                const DeskPlan plan = planDesk(available, MainFrame, companions);
+                const QString seen = shown(available) + QStringLiteral(": ") + describe(plan, companions);
+                QCOMPARE(plan.main, QRect(available.topLeft(), MainFrame));
+                for (int i = 0; i < open; ++i) {
+                    const QRect place = plan.companions[i];
+                    const QSize least = companions[i].leastAt(place.width());
+                    QVERIFY2(available.contains(place), qPrintable(seen));
+                    QVERIFY2(!place.intersects(plan.main), qPrintable(seen));
+                    QVERIFY2(place.width() >= least.width() && place.height() >= least.height(), qPrintable(seen));
+                }
+            }
+        }
     }
 
     void narrowForm_data()
