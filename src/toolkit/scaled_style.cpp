@@ -81,19 +81,20 @@ bool isEnlarged(QStyle::PrimitiveElement element)
 }
 
 template<typename Option>
-std::unique_ptr<QStyleOption> copied(const QStyleOption *option)
+std::shared_ptr<QStyleOption> copied(const QStyleOption *option)
 {
     const auto *typed = qstyleoption_cast<const Option *>(option);
-    return typed ? std::make_unique<Option>(*typed) : nullptr;
+    return typed ? std::make_shared<Option>(*typed) : nullptr;
 }
 
 // A copy of the option, of its own kind, to be given another rectangle;
-// none for a kind not known here.
-std::unique_ptr<QStyleOption> copyOf(const QStyleOption *option)
+// none for a kind not known here. Options have no virtual destructor: the
+// shared pointer deletes the copy as the kind it was made.
+std::shared_ptr<QStyleOption> copyOf(const QStyleOption *option)
 {
     switch (option->type) {
     case QStyleOption::SO_Default:
-        return std::make_unique<QStyleOption>(*option);
+        return std::make_shared<QStyleOption>(*option);
     case QStyleOption::SO_Button:
         return copied<QStyleOptionButton>(option);
     case QStyleOption::SO_Frame:
@@ -144,7 +145,7 @@ QSize ScaledStyle::sizeFromContents(ContentsType type, const QStyleOption *optio
 template<typename Draw>
 void ScaledStyle::drawEnlarged(const QStyleOption *option, QPainter *painter, Draw draw) const
 {
-    std::unique_ptr<QStyleOption> small = copyOf(option);
+    std::shared_ptr<QStyleOption> small = copyOf(option);
     const QRect rect = option->rect;
     const QSize size(qRound(rect.width() / factor_), qRound(rect.height() / factor_));
     if (!small || size.isEmpty()) {
