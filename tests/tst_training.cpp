@@ -10,6 +10,7 @@
 #include "gui/standard_quiz_page.h"
 #include "gui/trainer_window.h"
 #include "gui/walk_record.h"
+#include "kettle_problem.h"
 #include "model/notation.h"
 #include "questionnaire/question_tree.h"
 #include "questionnaire/recommendations.h"
@@ -56,13 +57,7 @@ Q_DECLARE_METATYPE(QList<orvanta::training::ConfusionNote>)
 
 namespace {
 
-// A whole problem: measuring replaced by a change, two answers «Да».
-const QString Kettle = QStringLiteral("Задача: Чайник\n"
-                                      "Условие: Чайник должен выключаться, когда вода закипит.\n"
-                                      "Ответ: Да. Нужно следить за водой — «Да».\n"
-                                      "Ответ: Да. Следят лишь затем, чтобы выключить, — «Да».\n"
-                                      "Рекомендация: Применить стандарты группы 4.1.\n"
-                                      "Решение: Стандарт 4.1.1. Было: В1. Стало: В1 -> П(т) -> В3.\n");
+using fixtures::Kettle;
 
 // Level 3: the kettle's walk or another one, where the moment is needed by
 // a person and the su-field is incomplete.

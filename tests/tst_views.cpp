@@ -3,6 +3,7 @@
 // and Forward, the links of a description, the walk window's rows with
 // what «А если…» replays on each, and the trainer's page of problems.
 #include "catalogue/named_entries.h"
+#include "kettle_problem.h"
 #include "questionnaire/question_texts.h"
 #include "questionnaire/question_tree.h"
 #include "reference/description_links.h"
@@ -53,13 +54,7 @@ RecordedWalk walkOf(const QList<bool> &answers)
 
 RecordedWalk walkOf(const QString &words) { return walkOf(answersFromWords(words).value()); }
 
-// The kettle: measuring replaced by a change, two answers «Да».
-const QString Kettle = QStringLiteral("Задача: Чайник\n"
-                                      "Условие: Чайник должен выключаться, когда вода закипит.\n"
-                                      "Ответ: Да. Нужно следить за водой — «Да».\n"
-                                      "Ответ: Да. Следят лишь затем, чтобы выключить, — «Да».\n"
-                                      "Рекомендация: Применить стандарты группы 4.1.\n"
-                                      "Решение: Стандарт 4.1.1. Было: В1. Стало: В1 -> П(т) -> В3.\n");
+using fixtures::Kettle;
 const QString KettleModel = QStringLiteral("П(эл) -> В2 (нагреватель) -> П(т) -> В1 (вода)");
 
 // A problem file's text read as the trainer reads it.

@@ -100,8 +100,8 @@ char *toString(const TrainerPageView &view);
 // back) the calls return.
 class TrainerPage {
 public:
-    // The problems in the order given by the seed, or without one in the
-    // files' order; the filter as the results keep it.
+    // Lists the problems shuffled by `seed` (in the files' order without
+    // one), filtered as the results keep it.
     TrainerPage(ProblemSet problems, Results results, std::optional<quint32> seed);
 
     TrainerPageView view() const;
