@@ -1,30 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Converts a UTF-8 text to code page 1251 with CR LF line ends, the form
+// Converts UTF-8 texts to code page 1251 with CR LF line ends, the form
 // the program reads. A character that code page 1251 lacks stops the
 // build with the file and line that hold it.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringConverter>
 #include <QStringEncoder>
 
 #include <cstdio>
+#include <cstring>
 
-int main(int argc, char *argv[])
+namespace {
+
+bool convert(const char *inputName, const QString &output)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s INPUT.txt OUTPUT.txt\n", argv[0]);
-        return 2;
-    }
-    const QString input = QString::fromLocal8Bit(argv[1]);
-    QFile source(input);
+    QFile source(QString::fromLocal8Bit(inputName));
     if (!source.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "%s: cannot read\n", argv[1]);
-        return 1;
+        std::fprintf(stderr, "%s: cannot read\n", inputName);
+        return false;
     }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(source.readAll());
     if (utf8.hasError()) {
-        std::fprintf(stderr, "%s: not valid UTF-8\n", argv[1]);
-        return 1;
+        std::fprintf(stderr, "%s: not valid UTF-8\n", inputName);
+        return false;
     }
 
     QStringEncoder cp1251("windows-1251", QStringEncoder::Flag::Stateless);
@@ -36,18 +36,39 @@ int main(int argc, char *argv[])
             line.chop(1);
         const QByteArray encoded = cp1251.encode(line);
         if (cp1251.hasError() || encoded.count('?') != line.count(u'?') || encoded.size() != line.size()) {
-            std::fprintf(stderr, "%s:%lld: a character of this line is not in code page 1251\n", argv[1],
+            std::fprintf(stderr, "%s:%lld: a character of this line is not in code page 1251\n", inputName,
                          static_cast<long long>(i + 1));
-            return 1;
+            return false;
         }
         out += encoded;
         if (i + 1 < lines.size())
             out += "\r\n";
     }
-    QFile target(QString::fromLocal8Bit(argv[2]));
+    QFile target(output);
     if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate) || target.write(out) != out.size()) {
-        std::fprintf(stderr, "%s: cannot write\n", argv[2]);
-        return 1;
+        std::fprintf(stderr, "%s: cannot write\n", output.toLocal8Bit().constData());
+        return false;
     }
-    return 0;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // A folder of texts in one run: the build converts about 150 of them.
+    if (argc >= 3 && std::strcmp(argv[1], "--into") == 0) {
+        const QDir folder(QString::fromLocal8Bit(argv[2]));
+        for (int i = 3; i < argc; ++i) {
+            if (!convert(argv[i], folder.filePath(QFileInfo(QString::fromLocal8Bit(argv[i])).fileName())))
+                return 1;
+        }
+        return 0;
+    }
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s INPUT.txt OUTPUT.txt\n       %s --into FOLDER INPUT.txt...\n", argv[0],
+                     argv[0]);
+        return 2;
+    }
+    return convert(argv[1], QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

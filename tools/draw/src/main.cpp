@@ -17,14 +17,17 @@ namespace {
 
 constexpr int jpegQuality = 92;
 
-const char usage[] = "usage: orvanta-draw [--scale S] [--size N] [--colors 256] INPUT.scene OUTPUT.(jpg|png|txt)\n";
+const char usage[] = "usage: orvanta-draw [--scale S] [--size N] [--colors 256] [--twin OUTPUT] INPUT.scene\n"
+                     "                    OUTPUT.(jpg|png|txt)...\n";
 
 struct Options {
     int scale = 1;
     int size = 0;
     int colours = 0;
     QString input;
-    QString output;
+    QStringList outputs;
+    // Drawn again at twice the scale, for screens of twice the density.
+    QString twin;
 };
 
 // Qt's own chatter (for instance about a missing runtime directory) would only
@@ -71,6 +74,11 @@ std::optional<Options> parseArguments(const QStringList &args)
                 problem = QStringLiteral("--colors supports only 256");
             o.colours = 256;
             ++i;
+        } else if (a == u"--twin") {
+            if (value.isEmpty())
+                problem = QStringLiteral("--twin wants the file to draw the picture into at twice the scale");
+            o.twin = value;
+            ++i;
         } else if (a.startsWith(u"--")) {
             problem = QStringLiteral("unknown option %1").arg(a);
         } else {
@@ -85,11 +93,50 @@ std::optional<Options> parseArguments(const QStringList &args)
         complain(QStringLiteral("orvanta-draw: give either --scale or --size, not both"));
         return std::nullopt;
     }
-    if (files.size() != 2)
+    if (files.size() < 2)
         return std::nullopt;
-    o.input = files[0];
-    o.output = files[1];
+    o.input = files.takeFirst();
+    o.outputs = files;
     return o;
+}
+
+enum class Kind { Jpeg, Png, Words, Unknown };
+
+Kind kindOf(const QString &file)
+{
+    const QString lower = file.toLower();
+    if (lower.endsWith(u".jpg") || lower.endsWith(u".jpeg"))
+        return Kind::Jpeg;
+    if (lower.endsWith(u".png"))
+        return Kind::Png;
+    if (lower.endsWith(u".txt"))
+        return Kind::Words;
+    return Kind::Unknown;
+}
+
+bool writeWords(const scene::Scene &scene, const QString &output)
+{
+    QFile out(output);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(describe(scene).toUtf8() + '\n') < 0) {
+        complain(QStringLiteral("%1: %2").arg(output, out.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool writePicture(const QImage &image, Kind kind, const QString &output)
+{
+    if (kind == Kind::Jpeg) {
+        const QString failure = writeJpeg(image, output, jpegQuality);
+        if (!failure.isEmpty()) {
+            complain(QStringLiteral("%1: %2").arg(output, failure));
+            return false;
+        }
+    } else if (!image.save(output, "PNG")) {
+        complain(QStringLiteral("%1: cannot write the PNG file").arg(output));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -106,11 +153,15 @@ int main(int argc, char **argv)
         std::fputs(usage, stderr);
         return 2;
     }
-    const QString lower = options->output.toLower();
-    const bool jpeg = lower.endsWith(u".jpg") || lower.endsWith(u".jpeg");
-    const bool words = lower.endsWith(u".txt");
-    if (!jpeg && !words && !lower.endsWith(u".png")) {
-        complain(QStringLiteral("orvanta-draw: the output must end in .jpg, .jpeg, .png or .txt"));
+    for (const QString &output : options->outputs) {
+        if (kindOf(output) == Kind::Unknown) {
+            complain(QStringLiteral("orvanta-draw: the output must end in .jpg, .jpeg, .png or .txt"));
+            return 2;
+        }
+    }
+    const Kind twinKind = options->twin.isEmpty() ? Kind::Unknown : kindOf(options->twin);
+    if (!options->twin.isEmpty() && twinKind != Kind::Jpeg && twinKind != Kind::Png) {
+        complain(QStringLiteral("orvanta-draw: the twin must end in .jpg, .jpeg or .png"));
         return 2;
     }
     if (!RichText::fontAvailable()) {
@@ -125,18 +176,11 @@ int main(int argc, char **argv)
     }
     const QString source = QString::fromUtf8(file.readAll());
 
+    // The picture at each scale asked for, drawn once whatever the outputs.
     QImage image;
+    QImage twin;
     try {
         const scene::Scene scene = scene::parse(source);
-        if (words) {
-            QFile out(options->output);
-            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)
-                || out.write(describe(scene).toUtf8() + '\n') < 0) {
-                complain(QStringLiteral("%1: %2").arg(options->output, out.errorString()));
-                return 1;
-            }
-            return 0;
-        }
         double scale = options->scale;
         if (options->size) {
             if (scene.size.width() != scene.size.height()) {
@@ -145,24 +189,33 @@ int main(int argc, char **argv)
             }
             scale = double(options->size) / scene.size.width();
         }
-        image = render(scene, scale);
+        for (const QString &output : options->outputs) {
+            if (kindOf(output) == Kind::Words) {
+                if (!writeWords(scene, output))
+                    return 1;
+            } else if (image.isNull()) {
+                image = render(scene, scale);
+            }
+        }
+        if (!options->twin.isEmpty())
+            twin = render(scene, 2 * scale);
     } catch (const scene::Error &e) {
         complain(QStringLiteral("%1:%2: %3").arg(options->input).arg(e.line()).arg(QString::fromUtf8(e.what())));
         return 1;
     }
 
-    if (options->colours)
-        image = reduceColours(image, options->colours);
-
-    if (jpeg) {
-        const QString failure = writeJpeg(image, options->output, jpegQuality);
-        if (!failure.isEmpty()) {
-            complain(QStringLiteral("%1: %2").arg(options->output, failure));
-            return 1;
-        }
-    } else if (!image.save(options->output, "PNG")) {
-        complain(QStringLiteral("%1: cannot write the PNG file").arg(options->output));
-        return 1;
+    if (options->colours) {
+        if (!image.isNull())
+            image = reduceColours(image, options->colours);
+        if (!twin.isNull())
+            twin = reduceColours(twin, options->colours);
     }
+    for (const QString &output : options->outputs) {
+        const Kind kind = kindOf(output);
+        if (kind != Kind::Words && !writePicture(image, kind, output))
+            return 1;
+    }
+    if (!twin.isNull() && !writePicture(twin, twinKind, options->twin))
+        return 1;
     return 0;
 }
