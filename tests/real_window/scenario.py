@@ -272,6 +272,19 @@ def trainer_session(desktop, binary, content, shots):
             program.kill()
 
 
+def open_three_windows(desktop):
+    """The trainer, the walk window and the reference, in that order, each
+    opened by its key from the window opened before it and waited for until
+    it is active; by name, in the order opened."""
+    opened = {}
+    for key, name, title in (("ctrl+t", "trainer", "^Тренажёр"), ("ctrl+h", "walk window", "^Ход решения"),
+                             ("ctrl+f", "reference", "^Справочник стандартов")):
+        desktop.run("xdotool", "key", key)
+        opened[name] = wait_for(f"the {name}", lambda: desktop.find_windows(title))[0]
+        wait_for(f"the {name} active", lambda: desktop.active_window() == opened[name])
+    return opened
+
+
 def companions_beside(binary, content, shots):
     """On a laptop's screen of 1366 x 768 the trainer, the walk window and
     the reference open beside the designed window, which moves aside and
@@ -288,15 +301,7 @@ def companions_beside(binary, content, shots):
                 # The trainer from the designed window, the walk window from
                 # the trainer: each opens over the windows before it.
                 desktop.run("xdotool", "windowactivate", "--sync", program.window)
-                desktop.run("xdotool", "key", "ctrl+t")
-                trainer = wait_for("the trainer", lambda: desktop.find_windows("^Тренажёр"))[0]
-                wait_for("the trainer active", lambda: desktop.active_window() == trainer)
-                desktop.run("xdotool", "key", "ctrl+h")
-                walk = wait_for("the walk window", lambda: desktop.find_windows("^Ход решения"))[0]
-                wait_for("the walk window active", lambda: desktop.active_window() == walk)
-                desktop.run("xdotool", "key", "ctrl+f")
-                reference = wait_for("the reference", lambda: desktop.find_windows("^Справочник стандартов"))[0]
-                wait_for("the reference active", lambda: desktop.active_window() == reference)
+                trainer, walk, reference = open_three_windows(desktop).values()
                 time.sleep(1.0)
                 desktop.screenshot(os.path.join(shots, "13-beside-at-1366x768.png"))
                 left, top, width, height = program.geometry()
@@ -349,12 +354,7 @@ def companions_under(binary, content, shots):
             try:
                 time.sleep(1.5)
                 desktop.run("xdotool", "windowactivate", "--sync", program.window)
-                opened = {}
-                for key, name, title in (("ctrl+t", "trainer", "^Тренажёр"), ("ctrl+h", "walk window", "^Ход решения"),
-                                         ("ctrl+f", "reference", "^Справочник стандартов")):
-                    desktop.run("xdotool", "key", key)
-                    opened[name] = wait_for(f"the {name}", lambda: desktop.find_windows(title))[0]
-                    wait_for(f"the {name} active", lambda: desktop.active_window() == opened[name])
+                opened = open_three_windows(desktop)
                 time.sleep(1.0)
                 desktop.screenshot(os.path.join(shots, "15-three-windows-at-1280x1024.png"))
                 main = desktop.frame(int(program.window))
